@@ -1,0 +1,43 @@
+#pragma once
+// Keyboard and mouse as the game polls them once a frame. The window layer
+// feeds events in (OnKey, OnMouseMotion, ...); replays feed recorded input.
+
+#include <array>
+
+namespace vex::tv {
+
+class TTVEngine;
+
+// DirectInput scan codes the game uses.
+namespace keys {
+inline constexpr int Escape = 1;
+inline constexpr int Up = 200;
+inline constexpr int Left = 203;
+inline constexpr int Right = 205;
+inline constexpr int Down = 208;
+}  // namespace keys
+
+class TTVInputEngine {
+ public:
+  explicit TTVInputEngine(TTVEngine& engine);
+
+  bool IsKeyDown(int scanCode) const;
+  // Motion since the previous call, the three buttons, and the wheel as a
+  // running count of notches.
+  void ReadMouse(int& dx, int& dy, bool& button1, bool& button2, bool& button3, int& wheel);
+
+  // --- fed by the window layer or a replay ---
+  void OnKey(int scanCode, bool down);
+  void OnMouseMotion(int dx, int dy);
+  void OnButton(int button, bool down);  // 1..3
+  void OnWheel(int notches);             // + away from the user
+  void ReleaseAll();                     // focus lost: nothing stays held
+
+ private:
+  std::array<bool, 256> keys_{};
+  int dx_ = 0, dy_ = 0;
+  std::array<bool, 3> buttons_{};
+  int wheel_ = 0;
+};
+
+}  // namespace vex::tv

@@ -1,0 +1,43 @@
+#pragma once
+// The scene owns every mesh and texture; it answers segment hit tests over
+// all its meshes through a uniform grid, so their cost does not grow with the
+// number of cells.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/engine/EngineTypes.h"
+
+namespace vex::tv {
+
+class TTVEngine;
+
+class TTVScene {
+ public:
+  explicit TTVScene(TTVEngine& engine);
+  ~TTVScene();
+  TTVScene(const TTVScene&) = delete;
+  TTVScene& operator=(const TTVScene&) = delete;
+
+  MeshHandle CreateNamedMesh(std::string_view name);
+  // option -1 repeats the picture, 1 clamps it at its edges. Returns the index.
+  int LoadTexture(std::string_view file, int option, int unused, std::string_view name);
+  void SetViewFrustum(float fovDegrees, float farDistance);
+  bool SceneHitTest(Vec3 from, Vec3 to, HitInfo& info, int, int, bool);
+
+  // --- for the engine's other objects and for tests ---
+  int TextureIndexOf(std::string_view name) const;  // case-insensitive, -1 if none
+  MeshHandle FindMesh(std::string_view name) const;
+  std::vector<MeshHandle> Meshes() const;
+  TTVEngine& engine();
+
+  struct Impl;
+  Impl& impl();
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace vex::tv
