@@ -1,0 +1,7 @@
+#include "tools/artgen/Models.h"
+
+namespace vex::artgen {
+
+void writeModels(const std::filesystem::path&) {}
+
+}  // namespace vex::artgen
