@@ -1,0 +1,7 @@
+#include "game/GameSession.h"
+
+namespace vex {
+
+void GameSession::schieten() {}
+
+}  // namespace vex

@@ -1,0 +1,37 @@
+#pragma once
+// The .lvl text file: 486 lines of one value each, CR LF line ends. Reading
+// and writing work on text; the file functions add the file system around it.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "level/LevelData.h"
+
+namespace vex {
+
+// The 486 lines of the level, each ending in CR LF.
+std::string writeLevelText(const LevelData& level);
+
+// Reads a level from text into `level`. Booleans that are not read (short
+// file, other text) keep the value they have in `level` on entry. On error
+// the returned text is the message ("Invalid numeric input", ...) and
+// `level` is unchanged.
+std::optional<std::string> readLevelText(std::string_view text, LevelData& level);
+
+// Loads a file into `level`; nothing changes unless the whole load succeeds.
+// Returns the error text ("File not found", "File access denied", ...).
+std::optional<std::string> loadLevelFile(const std::filesystem::path& path, LevelData& level);
+
+// Saves through a temporary file in the target's folder renamed over the
+// target, so a failed save never destroys an existing file.
+std::optional<std::string> saveLevelFile(const std::filesystem::path& path, const LevelData& level);
+
+// "Klein" 250, "Groot" 500, "Heel groot" 1000; any other text changes nothing.
+void applySizeText(LevelData& level, std::string_view sizeText);
+
+// One line describing a level, for `vexhold --check`.
+std::string describeLevel(const LevelData& level);
+
+}  // namespace vex

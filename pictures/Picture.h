@@ -1,0 +1,38 @@
+#pragma once
+// Picture readers over bytes. Every reader caps sizes and rejects broken data
+// with a message; none touches the file system.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vex::pictures {
+
+inline constexpr int kMaxSide = 8192;
+
+// 8-bit RGBA, top row first.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;
+};
+
+struct PictureResult {
+  std::optional<Image> image;
+  std::string error;  // set when image is empty
+};
+
+PictureResult readBmp(std::span<const std::uint8_t> bytes);
+PictureResult readPcx(std::span<const std::uint8_t> bytes);  // 8-bit palettised and 24-bit, RLE
+PictureResult readPng(std::span<const std::uint8_t> bytes);
+PictureResult readJpeg(std::span<const std::uint8_t> bytes);
+// By the bytes' signature, falling back to the name's extension.
+PictureResult readPicture(std::span<const std::uint8_t> bytes, std::string_view name);
+
+// A visible stand-in for a missing or broken texture (a magenta checkerboard).
+Image placeholderImage();
+
+}  // namespace vex::pictures
