@@ -43,7 +43,7 @@ inline constexpr std::size_t kDemoMaxLineLength = 2048;
 inline constexpr std::size_t kDemoMaxFrames = 2'000'000;
 inline constexpr float kDemoMaxFrameTime = 10'000.0f;  // ms
 inline constexpr std::int32_t kDemoMaxMouseMotion = 1'000'000;
-inline constexpr std::int32_t kDemoMaxWheel = 1'000'000'000;
+inline constexpr std::int32_t kDemoMaxWheel = 100'000'000;
 
 // Reads a whole demo. A missing or wrong header gives no frames and an error.
 Demo readDemo(std::string_view text);

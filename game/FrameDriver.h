@@ -19,6 +19,8 @@ class FrameDriver {
   virtual bool feedsInput() const { return false; }
   // The frame time and input the player step read this frame.
   virtual void inputRead(const GameSession&, const DemoFrame&) {}
+  // The player step of this frame is done (the frame's state is final).
+  virtual void inputDone(const GameSession&) {}
 };
 
 }  // namespace vex

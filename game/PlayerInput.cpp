@@ -265,6 +265,7 @@ void GameSession::Input() {
   doorsAndStairs();
   endOfGame(*this);
   showFrame(*this);
+  if (frameDriver != nullptr) frameDriver->inputDone(*this);
 }
 
 }  // namespace vex
