@@ -2,6 +2,7 @@
 #include <cstring>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -67,8 +68,9 @@ class GlRenderer final : public Renderer {
   struct SceneCache {
     std::uint64_t version = 0;
     GLuint vao = 0, vbo = 0, placeBuffer = 0, placeTexture = 0;
-    std::vector<TextureBatch> batches;
-    std::vector<MeshRange> ranges;
+    WorldGeometry geometry;  // without its vertices once they are uploaded
+    std::vector<DrawList> lists;
+    std::vector<Vec3> positions;
     std::vector<float> uploadedPlaces;
     std::vector<std::uint8_t> queued;
     bool anyQueued = false;
@@ -85,6 +87,7 @@ class GlRenderer final : public Renderer {
   void uploadPlaces(const TTVScene::Impl& scene, SceneCache& cache);
   void drawWorld(TTVScene::Impl& scene, SceneCache& cache);
   void release(SceneCache& cache);
+  void drawPendingSky();
   void draw(GLint first, GLsizei count) {
     gl_.DrawArrays(GL_TRIANGLES, first, count);
     ++drawCalls_;
@@ -94,7 +97,12 @@ class GlRenderer final : public Renderer {
   GlFunctions gl_;
   Program world_, actor_, sky_;
   GLuint placeholder_ = 0, skySampler_ = 0, skyVao_ = 0, skyVbo_ = 0;
-  std::map<const TTVScene::Impl*, SceneCache> scenes_;
+  struct PendingSky {
+    TTVScene::Impl* scene;
+    SkyFaces faces;
+  };
+  std::map<TTVScene::Impl*, SceneCache> scenes_;
+  std::optional<PendingSky> pendingSky_;
   bool inFrame_ = false, naive_ = false;
   int drawCalls_ = 0, lastDrawCalls_ = 0;
 };
@@ -222,7 +230,8 @@ void GlRenderer::release(SceneCache& cache) {
 }
 
 void GlRenderer::forgetScene(const TTVScene::Impl& scene) {
-  const auto found = scenes_.find(&scene);
+  const auto found = scenes_.find(const_cast<TTVScene::Impl*>(&scene));
+  if (pendingSky_ && pendingSky_->scene == &scene) pendingSky_.reset();
   if (found == scenes_.end()) return;
   if (surface_.makeCurrent()) release(found->second);
   scenes_.erase(found);
@@ -231,6 +240,7 @@ void GlRenderer::forgetScene(const TTVScene::Impl& scene) {
 void GlRenderer::beginFrame(bool clearDepthOnly) {
   inFrame_ = surface_.makeCurrent();
   drawCalls_ = 0;
+  pendingSky_.reset();
   for (auto& [scene, cache] : scenes_) {
     std::fill(cache.queued.begin(), cache.queued.end(), 0);
     cache.anyQueued = false;
@@ -288,24 +298,31 @@ GLuint GlRenderer::texture(TTVScene::Impl& scene, SceneCache& cache, int index) 
   return t.id ? t.id : placeholder_;
 }
 
+// The sky waits for the end of the frame and fills only what nothing else
+// covered: at the far plane behind every depth, it costs no shading under walls.
 void GlRenderer::drawSky(TTVScene::Impl& scene, const SkyFaces& faces) {
   if (!inFrame_) return;
+  pendingSky_ = PendingSky{&scene, faces};
+}
+
+void GlRenderer::drawPendingSky() {
+  if (!pendingSky_) return;
+  TTVScene::Impl& scene = *pendingSky_->scene;
   SceneCache& cache = scenes_[&scene];
   gl_.UseProgram(sky_.id);
   const Mat4 vp = viewProjection(scene, true);
   gl_.UniformMatrix4fv(sky_.viewProj, 1, GL_FALSE, vp.m.data());
-  gl_.Disable(GL_DEPTH_TEST);
   gl_.DepthMask(GL_FALSE);
   gl_.BindVertexArray(skyVao_);
   gl_.ActiveTexture(GL_TEXTURE0);
   for (int face = 0; face < 6; ++face) {
-    gl_.BindTexture(GL_TEXTURE_2D, texture(scene, cache, faces[static_cast<std::size_t>(face)]));
+    gl_.BindTexture(GL_TEXTURE_2D, texture(scene, cache, pendingSky_->faces[static_cast<std::size_t>(face)]));
     gl_.BindSampler(0, skySampler_);
     draw(face * 6, 6);
   }
   gl_.BindSampler(0, 0);
   gl_.DepthMask(GL_TRUE);
-  gl_.Enable(GL_DEPTH_TEST);
+  pendingSky_.reset();
 }
 
 GlRenderer::ActorMesh& GlRenderer::actorMesh(SceneCache& cache, const Md2Model& model) {
@@ -384,9 +401,8 @@ void GlRenderer::queueMesh(TTVScene::Impl& scene, const MeshData& mesh) {
 }
 
 void GlRenderer::uploadWorld(TTVScene::Impl& scene, SceneCache& cache) {
-  const WorldGeometry geometry = buildWorldGeometry(scene.meshPointers());
-  cache.batches = geometry.batches;
-  cache.ranges = geometry.ranges;
+  cache.geometry = buildWorldGeometry(scene.meshPointers());
+  const WorldGeometry& geometry = cache.geometry;
   cache.uploadedPlaces.clear();
   if (!cache.vao) {
     gl_.GenVertexArrays(1, &cache.vao);
@@ -408,6 +424,7 @@ void GlRenderer::uploadWorld(TTVScene::Impl& scene, SceneCache& cache) {
   gl_.EnableVertexAttribArray(3);
   gl_.VertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, byteOffset(offsetof(WorldVertex, mesh)));
   gl_.BindVertexArray(0);
+  cache.geometry.vertices = {};
   cache.version = scene.geometryVersion;
 }
 
@@ -438,7 +455,7 @@ void GlRenderer::uploadPlaces(const TTVScene::Impl& scene, SceneCache& cache) {
 
 void GlRenderer::drawWorld(TTVScene::Impl& scene, SceneCache& cache) {
   if (cache.version != scene.geometryVersion) uploadWorld(scene, cache);
-  if (cache.batches.empty()) return;
+  if (cache.geometry.batches.empty()) return;
   gl_.UseProgram(world_.id);
   const Mat4 vp = viewProjection(scene, false);
   gl_.UniformMatrix4fv(world_.viewProj, 1, GL_FALSE, vp.m.data());
@@ -447,16 +464,21 @@ void GlRenderer::drawWorld(TTVScene::Impl& scene, SceneCache& cache) {
   gl_.ActiveTexture(GL_TEXTURE0);
   if (naive_) {
     // The benchmark's yardstick: every mesh on its own.
-    for (const MeshRange& range : cache.ranges) {
+    for (const MeshRange& range : cache.geometry.ranges) {
       const auto m = static_cast<std::size_t>(range.mesh);
       if (m >= cache.queued.size() || !cache.queued[m]) continue;
       gl_.BindTexture(GL_TEXTURE_2D, texture(scene, cache, range.texture));
       draw(range.first, range.count);
     }
   } else {
-    for (const TextureBatch& batch : cache.batches) {
-      gl_.BindTexture(GL_TEXTURE_2D, texture(scene, cache, batch.texture));
-      draw(batch.first, batch.count);
+    cache.positions.resize(scene.meshes.size());
+    for (std::size_t i = 0; i < scene.meshes.size(); ++i) cache.positions[i] = scene.meshes[i]->position;
+    orderFrontToBack(cache.geometry, cache.positions, cache.queued, scene.eye, cache.lists);
+    for (const DrawList& list : cache.lists) {
+      gl_.BindTexture(GL_TEXTURE_2D, texture(scene, cache, list.texture));
+      gl_.MultiDrawArrays(GL_TRIANGLES, list.first.data(), list.count.data(),
+                          static_cast<GLsizei>(list.first.size()));
+      ++drawCalls_;
     }
   }
   gl_.BindVertexArray(0);
@@ -465,7 +487,8 @@ void GlRenderer::drawWorld(TTVScene::Impl& scene, SceneCache& cache) {
 void GlRenderer::endFrame() {
   if (!inFrame_) return;
   for (auto& [scene, cache] : scenes_)
-    if (cache.anyQueued) drawWorld(*const_cast<TTVScene::Impl*>(scene), cache);
+    if (cache.anyQueued) drawWorld(*scene, cache);
+  drawPendingSky();
   surface_.swapBuffers();
   lastDrawCalls_ = drawCalls_;
   inFrame_ = false;
