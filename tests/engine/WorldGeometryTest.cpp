@@ -80,5 +80,58 @@ TEST(WorldGeometry, wallsMeetingAtACornerAreShadedApartAndBothSidesAlike) {
   }
 }
 
+TEST(WorldGeometry, nearestMeshesComeFirstAndWideOnesLast) {
+  std::vector<std::unique_ptr<MeshData>> meshes;
+  const float xs[] = {0, 500, 100, 300};
+  for (int i = 0; i < 4; ++i) {
+    auto m = std::make_unique<MeshData>();
+    m->index = i;
+    m->faces = {wall(1, xs[i], 0, xs[i] + 100, 0)};
+    meshes.push_back(std::move(m));
+  }
+  auto ground = std::make_unique<MeshData>();
+  ground->index = 4;
+  ground->faces = {wall(1, -1000, 0, 1000, 0)};
+  meshes.insert(meshes.begin(), std::move(ground));  // first in the buffer, but wide
+  std::vector<MeshData*> pointers;
+  for (auto& m : meshes) pointers.push_back(m.get());
+  const WorldGeometry g = buildWorldGeometry(pointers);
+  const std::vector<Vec3> positions(5);
+  std::vector<std::uint8_t> drawn(5, 1);
+  drawn[3] = 0;  // the mesh at x = 300 is not drawn this frame
+  std::vector<DrawList> lists;
+  orderFrontToBack(g, positions, drawn, {520, 50, -100}, lists);
+  ASSERT_EQ(lists.size(), 1u);
+  // Vertex ranges follow mesh order in the buffer (mesh 0 at 0, 1 at 6, ...).
+  const auto firstOf = [&](int mesh) {
+    for (const MeshRange& r : g.ranges)
+      if (r.mesh == mesh) return r.first;
+    return -1;
+  };
+  // Meshes 1 and 2 lie next to each other in the buffer and are drawn one
+  // after the other, so they share a range.
+  EXPECT_EQ(lists[0].first, (std::vector<int>{firstOf(1), firstOf(0), firstOf(4)}));
+  EXPECT_EQ(lists[0].count, (std::vector<int>{12, 6, 6}));
+  EXPECT_EQ(firstOf(2), firstOf(1) + 6);
+  EXPECT_EQ(lists[0].vertices, 4 * 6);
+}
+
+TEST(WorldGeometry, neighbouringRangesDrawnInBufferOrderMerge) {
+  std::vector<std::unique_ptr<MeshData>> meshes;
+  for (int i = 0; i < 3; ++i) {
+    auto m = std::make_unique<MeshData>();
+    m->index = i;
+    m->faces = {wall(0, 100.0f * float(i), 0, 100.0f * float(i) + 100, 0)};
+    meshes.push_back(std::move(m));
+  }
+  std::vector<MeshData*> pointers;
+  for (auto& m : meshes) pointers.push_back(m.get());
+  std::vector<DrawList> lists;
+  orderFrontToBack(buildWorldGeometry(pointers), std::vector<Vec3>(3), {1, 1, 1}, {-500, 0, 0}, lists);
+  ASSERT_EQ(lists.size(), 1u);
+  EXPECT_EQ(lists[0].first, std::vector<int>{0});
+  EXPECT_EQ(lists[0].count, std::vector<int>{18});
+}
+
 }  // namespace
 }  // namespace vex::tv
