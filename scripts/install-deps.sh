@@ -8,6 +8,7 @@ packages=(
   libjpeg62-turbo-dev libpng-dev libavformat-dev libavcodec-dev libswresample-dev libavutil-dev
   libgtest-dev libgmock-dev
   xvfb xauth xdotool x11-utils imagemagick libgl1-mesa-dri mesa-utils valgrind
+  fonts-dejavu-core
 )
 missing=()
 for p in "${packages[@]}"; do
