@@ -172,3 +172,34 @@ TEST(IoErrorText, errorNumbersGiveTheKnownMessages) {
 
 }  // namespace
 }  // namespace vex
+
+namespace vex {
+namespace {
+
+// The sample levels under tests/data/levels were written by a separate
+// script; they must load, the LF-only copy to the same record.
+TEST(LevelFixtures, sampleLevelsLoad) {
+  const std::filesystem::path folder = std::filesystem::path(VEXHOLD_TEST_DATA) / "levels";
+  LevelData empty;
+  ASSERT_EQ(loadLevelFile(folder / "klein-empty.lvl", empty), std::nullopt);
+  LevelData fresh;
+  resetToStartValues(fresh);
+  applySizeText(fresh, "Klein");
+  EXPECT_EQ(empty, fresh);
+
+  LevelData sample;
+  ASSERT_EQ(loadLevelFile(folder / "klein-sample.lvl", sample), std::nullopt);
+  EXPECT_EQ(describeLevel(sample),
+            "size 250, wall segments 12, raised cells 3, stairs 1, doors 1, enemies zombie chicken, "
+            "start (-200, 200), finish (200, -200)");
+  LevelData lfOnly;
+  ASSERT_EQ(loadLevelFile(folder / "klein-sample-lf.lvl", lfOnly), std::nullopt);
+  EXPECT_EQ(lfOnly, sample);
+  // Written back, the sample is the same file byte for byte.
+  std::ifstream in(folder / "klein-sample.lvl", std::ios::binary);
+  EXPECT_EQ(writeLevelText(sample),
+            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+}
+
+}  // namespace
+}  // namespace vex
