@@ -2,6 +2,11 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "pictures/Picture.h"
 
 namespace vex::arttest {
 namespace {
@@ -18,9 +23,24 @@ std::filesystem::path runDirectory() {
 }
 
 QImage loadRunPicture(const std::string& relativePath) {
-  const std::filesystem::path file = runDirectory() / relativePath;
-  QImage image(QString::fromStdString(file.string()));
-  return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
+  // Through the game's own readers: what they cannot read, the game cannot show.
+  std::ifstream in(runDirectory() / relativePath, std::ios::binary);
+  if (!in) return {};
+  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                        std::istreambuf_iterator<char>());
+  const pictures::PictureResult result = pictures::readPicture(bytes, relativePath);
+  if (!result.image) return {};
+  const pictures::Image& picture = *result.image;
+  QImage image(picture.width, picture.height, QImage::Format_RGB32);
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) +
+                             static_cast<std::size_t>(x)) *
+                            4;
+      image.setPixel(x, y, qRgb(picture.rgba[i], picture.rgba[i + 1], picture.rgba[i + 2]));
+    }
+  }
+  return image;
 }
 
 double columnDifference(const QImage& first, int a, const QImage& second, int b, bool reversed) {

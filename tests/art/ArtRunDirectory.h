@@ -10,7 +10,8 @@ namespace vex::arttest {
 
 std::filesystem::path runDirectory();
 
-// Decodes a picture of the run directory; a null image when it is missing or broken.
+// Decodes a picture of the run directory with the game's picture readers; a
+// null image when it is missing or broken.
 QImage loadRunPicture(const std::string& relativePath);
 
 // Mean absolute difference (0..255) per channel between pixel column/row

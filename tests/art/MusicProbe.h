@@ -1,22 +1,18 @@
 #pragma once
-// Decodes a whole music file for measurement (the tests' only FFmpeg user).
+// Names the container and codec of a music file, which the game's decoder does
+// not report (the tests' only direct FFmpeg user).
 
 #include <filesystem>
 #include <string>
 
 namespace vex::arttest {
 
-struct MusicMeasure {
-  std::string error;      // empty when decoded
+struct MusicFormat {
+  std::string error;      // empty when the file was recognised
   std::string container;  // FFmpeg's short name, e.g. "asf", "mp3"
   std::string codec;      // e.g. "wmav2", "mp3"
-  int sampleRate = 0;
-  int channels = 0;
-  double seconds = 0.0;  // decoded length
-  double peak = 0.0;     // of full scale
-  double rms = 0.0;      // of full scale, all channels
 };
 
-MusicMeasure measureMusic(const std::filesystem::path& file);
+MusicFormat probeMusicFormat(const std::filesystem::path& file);
 
 }  // namespace vex::arttest
