@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -63,9 +64,13 @@ Camera lookAt(P3 eye, P3 target, float vfovDegrees, int w, int h) {
 struct Canvas {
   QImage img;
   std::vector<float> depth;
+  std::vector<char> inside;  // the pixel shows a face from behind: a hole or a wrongly wound face
   int clipped = 0;
-  int backFacing = 0;
-  Canvas(int w, int h) : img(w, h, QImage::Format_RGB32), depth(static_cast<std::size_t>(w * h), 1e30f) {
+  int insidePixels() const { return static_cast<int>(std::count(inside.begin(), inside.end(), 1)); }
+  Canvas(int w, int h)
+      : img(w, h, QImage::Format_RGB32),
+        depth(static_cast<std::size_t>(w * h), 1e30f),
+        inside(static_cast<std::size_t>(w * h), 0) {
     QPainter p(&img);
     QLinearGradient g(0, 0, 0, h);
     g.setColorAt(0, QColor(120, 160, 210));
@@ -115,6 +120,7 @@ void triangle(Canvas& cv, const Camera& cam, const Corner (&c)[3], const QImage*
       float& dz = cv.depth[static_cast<std::size_t>(y * cam.w + x)];
       if (z >= dz) continue;
       dz = z;
+      cv.inside[static_cast<std::size_t>(y * cam.w + x)] = front ? 0 : 1;
       QRgb col = flat;
       if (skin) {
         const float s = (b[0] * c[0].s * iz[0] + b[1] * c[1].s * iz[1] + b[2] * c[2].s * iz[2]) * z;
@@ -127,7 +133,6 @@ void triangle(Canvas& cv, const Camera& cam, const Corner (&c)[3], const QImage*
       int g = static_cast<int>(static_cast<float>(qGreen(col)) * light);
       int bl = static_cast<int>(static_cast<float>(qBlue(col)) * light);
       if (!front) {
-        ++cv.backFacing;  // a visible inside: a hole or a wrongly wound face
         r = 255;
         g /= 3;
         bl = 255;
@@ -218,14 +223,14 @@ void enemySheet(const std::string& run, const std::string& outDir, const EnemyJo
       const P3 eye = add(target, {150 * std::cos(a), 40, 150 * std::sin(a)});
       const Camera cam = lookAt(eye, target, 45, cell, cell);
       Canvas cv(cell, cell);
-      drawGround(cv, cam, {0, 0, 0}, 60);
+      if (!std::getenv("NOGROUND")) drawGround(cv, cam, {0, 0, 0}, 60);
       drawModel(cv, cam, *read.model, frame, skin, [&](P3 p) { return P3{p.x, p.y + y, p.z}; });
       line(cv, cam, {0, 40, -40}, {0, 40, 40}, Qt::red);
       sp.drawImage(col * cell, static_cast<int>(row) * cell, cv.img);
       sp.setPen(Qt::black);
       sp.drawText(col * cell + 4, static_cast<int>(row) * cell + 14,
                   QString::fromStdString(read.model->frames[static_cast<std::size_t>(frame)].name) +
-                      QString(" #%1  inside px %2").arg(frame).arg(cv.backFacing));
+                      QString(" #%1  inside px %2").arg(frame).arg(cv.insidePixels()));
     }
   }
   sp.end();
@@ -249,7 +254,7 @@ void weaponView(const std::string& run, const std::string& outDir, const char* m
     const P3 eye{0, 40, 0};
     const Camera cam = lookAt(eye, {std::cos(heading), 40, std::sin(heading)}, 60, w, h);
     Canvas cv(w, h);
-    drawGround(cv, cam, {0, 0, 0}, 400);
+    if (!std::getenv("NOGROUND")) drawGround(cv, cam, {0, 0, 0}, 400);
     drawModel(cv, cam, *read.model, frames[i], skin, [&](P3 p) {
       return P3{p.x * std::cos(t) + p.z * std::sin(t) + eye.x, p.y + eye.y,
                 -p.x * std::sin(t) + p.z * std::cos(t) + eye.z};
@@ -259,9 +264,10 @@ void weaponView(const std::string& run, const std::string& outDir, const char* m
     p.drawLine(w / 2 - 6, h / 2, w / 2 + 6, h / 2);
     p.drawLine(w / 2, h / 2 - 6, w / 2, h / 2 + 6);
     p.setPen(Qt::black);
-    p.drawText(4, 14,
-               QString::fromStdString(read.model->frames[frames[i]].name) +
-                   QString(" #%1 clipped %2 inside px %3").arg(frames[i]).arg(cv.clipped).arg(cv.backFacing));
+    p.drawText(
+        4, 14,
+        QString::fromStdString(read.model->frames[frames[i]].name) +
+            QString(" #%1 clipped %2 inside px %3").arg(frames[i]).arg(cv.clipped).arg(cv.insidePixels()));
     p.end();
     sp.drawImage(static_cast<int>(i % 2) * w, static_cast<int>(i / 2) * h, cv.img);
   }

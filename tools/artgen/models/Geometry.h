@@ -136,6 +136,18 @@ inline Affine basis(V3 xAxis, V3 yAxis, V3 zAxis, V3 origin) {
   return a;
 }
 
+// The inverse of a turn followed by a move (no scaling): the transposed turn.
+inline Affine rigidInverse(const Affine& a) {
+  Affine r;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) r.m[i][j] = a.m[j][i];
+  const V3 t = r.applyDirection({a.m[0][3], a.m[1][3], a.m[2][3]});
+  r.m[0][3] = -t.x;
+  r.m[1][3] = -t.y;
+  r.m[2][3] = -t.z;
+  return r;
+}
+
 // Turns the +y axis onto `direction` (unit length) and moves the origin to `from`.
 inline Affine alongY(V3 from, V3 direction) {
   const V3 y = normalised(direction);
