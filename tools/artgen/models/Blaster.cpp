@@ -13,6 +13,8 @@ namespace {
 constexpr std::array<Clip, 2> kClips = {{{"idle", 4}, {"fire", 8}}};
 const V3 kMuzzle{-21.5f, 0.4f, 0};
 const V3 kGripPivot{1, -2, 0};
+// The grip slants back; the whole gun sits a little further ahead so it stays clear of the eye.
+constexpr float kSetBack = 2.5f;
 
 struct SkinAreas {
   QRectF body{0, 0, 72, 40}, rail{72, 0, 56, 24}, barrel{72, 24, 56, 32}, coil{0, 40, 64, 32},
@@ -25,7 +27,7 @@ struct Parts {
 
 Mesh buildMesh(const SkinAreas& s, Parts& p) {
   MeshBuilder b(128, 128);
-  const Affine place = gunInView(kGunForward, kGunRight, kGunUp);
+  const Affine place = gunInView(kGunForward + kSetBack, kGunRight, kGunUp);
   p.body = b.newPart();
   b.box(p.body, place * translate(-2.5f, 0, 0), {5.0f, 2.3f, 2.0f}, s.body);
   b.box(p.body, place * translate(-3.0f, 2.7f, 0), {4.0f, 0.45f, 0.9f}, s.rail);
@@ -42,7 +44,7 @@ Mesh buildMesh(const SkinAreas& s, Parts& p) {
 }
 
 std::vector<V3> pose(const Mesh& mesh, const Parts& p, int clip, int k) {
-  const Affine place = gunInView(kGunForward, kGunRight, kGunUp);
+  const Affine place = gunInView(kGunForward + kSetBack, kGunRight, kGunUp);
   const Affine back = rigidInverse(place);
   const auto inGun = [&](const Affine& a) { return place * a * back; };
   Affine body, coils, flash = inGun(flashAt(kMuzzle, 0, 0));
@@ -57,7 +59,7 @@ std::vector<V3> pose(const Mesh& mesh, const Parts& p, int clip, int k) {
                  translate(kGripPivot * -1.0f));
     const float swell = 1.0f + 0.25f * kKick[k];
     coils = body * inGun(translate(coilCentre) * scale(1, swell, swell) * translate(coilCentre * -1.0f));
-    flash = body * inGun(translate(-3.0f * static_cast<float>(k), 0, 0) *
+    flash = body * inGun(translate(-2.0f * static_cast<float>(std::min(k, 3)), 0, 0) *
                          flashAt(kMuzzle, kFlash[k], degrees(30.0f * static_cast<float>(k))));
   }
   std::vector<Affine> t(static_cast<std::size_t>(mesh.partCount));

@@ -11,7 +11,7 @@ namespace vex::artgen {
 namespace {
 
 constexpr std::array<Clip, 2> kClips = {{{"idle", 4}, {"fire", 12}}};
-const V3 kMuzzle{-30.5f, 0.6f, 0};
+const V3 kMuzzle{-27.5f, 0.6f, 0};
 const V3 kGripPivot{-3, -2, 0};  // the gun kicks about the hand
 
 struct SkinAreas {
@@ -28,18 +28,18 @@ Mesh buildMesh(const SkinAreas& s, Parts& p) {
   const Affine place = gunInView(kGunForward, kGunRight, kGunUp);
   p.body = b.newPart();
   b.box(p.body, place * translate(-6, 0, 0), {4.5f, 2.0f, 1.5f}, s.receiver);
-  b.frustum(p.body, place * alongY({-10.5f, 0.6f, 0}, {-1, 0, 0}), 0.9f, 0.85f, 20, 8, s.barrel);
-  b.frustum(p.body, place * alongY({-10.5f, -1.0f, 0}, {-1, 0, 0}), 0.7f, 0.7f, 16, 8, s.metal);
-  b.box(p.body, place * translate(-30, 1.7f, 0), {0.4f, 0.5f, 0.3f}, s.sight);
+  b.frustum(p.body, place * alongY({-10.5f, 0.6f, 0}, {-1, 0, 0}), 0.9f, 0.85f, 17, 8, s.barrel);
+  b.frustum(p.body, place * alongY({-10.5f, -1.0f, 0}, {-1, 0, 0}), 0.7f, 0.7f, 13.5f, 8, s.metal);
+  b.box(p.body, place * translate(-27, 1.7f, 0), {0.4f, 0.5f, 0.3f}, s.sight);
   // The stock is cut short: a longer one would reach behind the eye.
   b.box(p.body, place * translate(-1.8f, -1.6f, 0) * rotateZ(degrees(-12)), {1.8f, 1.6f, 1.3f}, s.stock);
   b.box(p.body, place * translate(-3.2f, -2.6f, 0), {1.2f, 0.9f, 0.6f}, s.metal);  // trigger guard
   p.pump = b.newPart();
-  b.box(p.pump, place * translate(-17.5f, -1.1f, 0), {3.8f, 1.3f, 1.45f}, s.wood);
+  b.box(p.pump, place * translate(-16.5f, -1.1f, 0), {3.6f, 1.3f, 1.45f}, s.wood);
   p.flash = b.newPart();
   b.frustum(p.flash, place * alongY(kMuzzle, {-1, 0, 0}), 3.0f, 0.0f, 7.0f, 7, s.flash);
-  b.frustum(p.flash, place * alongY(kMuzzle, {-0.3f, 1, 0.2f}), 1.3f, 0.0f, 4.0f, 4, s.flash);
-  b.frustum(p.flash, place * alongY(kMuzzle, {-0.3f, -1, -0.2f}), 1.3f, 0.0f, 4.0f, 4, s.flash);
+  b.frustum(p.flash, place * alongY(kMuzzle, {-1, 0.5f, 0.3f}), 1.3f, 0.0f, 4.0f, 4, s.flash);
+  b.frustum(p.flash, place * alongY(kMuzzle, {-1, -0.5f, -0.3f}), 1.3f, 0.0f, 4.0f, 4, s.flash);
   return b.take();
 }
 
@@ -55,7 +55,7 @@ std::vector<V3> pose(const Mesh& mesh, const Parts& p, int clip, int k) {
     // Kick on the shot, settle, then work the pump (back and forth) in frames 6 to 10.
     static constexpr float kKick[12] = {1, 0.8f, 0.55f, 0.35f, 0.2f, 0.1f, 0.05f, 0, 0, 0, 0, 0};
     static constexpr float kPump[12] = {0, 0, 0, 0, 0, 0.3f, 0.8f, 1, 0.7f, 0.3f, 0, 0};
-    body = inGun(translate(1.5f * kKick[k], 0, 0) * translate(kGripPivot) * rotateZ(-degrees(12 * kKick[k])) *
+    body = inGun(translate(1.5f * kKick[k], 0, 0) * translate(kGripPivot) * rotateZ(-degrees(6 * kKick[k])) *
                  translate(kGripPivot * -1.0f));
     pump = body * inGun(translate(4.0f * kPump[k], 0, 0));
     if (k < 2)
