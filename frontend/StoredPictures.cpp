@@ -7,9 +7,8 @@
 #include <QFile>
 #include <QImage>
 
-#ifdef VEXHOLD_HAVE_PICTURES
 #include "pictures/Picture.h"
-#endif
+#include "tools/artgen/windowart/WindowArtResources.h"
 
 namespace vex {
 
@@ -17,7 +16,6 @@ namespace {
 
 constexpr std::size_t kMaxPictureBytes = 32u << 20;
 
-#ifdef VEXHOLD_HAVE_PICTURES
 QPixmap toPixmap(const pictures::Image& image) {
   QImage out(image.width, image.height, QImage::Format_RGBA8888);
   const auto rowBytes = static_cast<std::size_t>(image.width) * 4;
@@ -25,18 +23,11 @@ QPixmap toPixmap(const pictures::Image& image) {
     std::memcpy(out.scanLine(y), image.rgba.data() + static_cast<std::size_t>(y) * rowBytes, rowBytes);
   return QPixmap::fromImage(out);
 }
-#endif
 
 LoadedPicture decode(std::span<const std::uint8_t> bytes, std::string_view name) {
-#ifdef VEXHOLD_HAVE_PICTURES
   pictures::PictureResult result = pictures::readPicture(bytes, name);
   if (!result.image) return {QPixmap(), result.error};
   return {toPixmap(*result.image), {}};
-#else
-  (void)bytes;
-  (void)name;
-  return {QPixmap(), "this build has no picture readers"};
-#endif
 }
 
 QPixmap solid(QColor colour, int width, int height) {
@@ -48,6 +39,7 @@ QPixmap solid(QColor colour, int width, int height) {
 }  // namespace
 
 QPixmap storedPicture(const QString& resource, QColor standIn, int standInWidth, int standInHeight) {
+  windowart::initWindowArt();
   QFile file(resource);
   std::string error = "not stored with the program";
   if (file.open(QIODevice::ReadOnly) && file.size() <= static_cast<qint64>(kMaxPictureBytes)) {

@@ -61,7 +61,9 @@ TEST(Launcher, storyScreenAsLaidOut) {
   EXPECT_EQ(l.form.Label1->text().toStdString(), "The year is 2109, Location: Earth, Maastricht-aan-zee");
   EXPECT_EQ(l.form.Label3->pos(), QPoint(240, 280));
   EXPECT_TRUE(l.form.Label1->font().bold());
-  EXPECT_TRUE(l.form.Image2->pixmap().width() > 0);  // the stored picture or its stand-in
+  EXPECT_EQ(l.form.Image2->pixmap().size(), QSize(500, 325));  // the stored story picture
+  EXPECT_EQ(l.form.Image1->pixmap().size(), QSize(1024, 160));
+  EXPECT_EQ(l.form.healthbalk->pixmap().toImage().pixelColor(0, 0), QColor(0, 255, 0));
 }
 
 TEST(Launcher, hiddenControlsWaitAtTheirPlaces) {
@@ -305,9 +307,7 @@ TEST(Launcher, endPictureComesFromTheArtFolders) {
   DataFiles files({folder.path()});
   TForm3 form(level, cursor, dialogs, music, files);
   form.LoadEndPicture("textures\\win.jpg");
-#ifdef VEXHOLD_HAVE_PICTURES
   EXPECT_EQ(form.Einde->pixmap().size(), QSize(64, 48));
-#endif
   form.LoadEndPicture("textures/game-over.jpg");  // missing: reported, nothing shown, no crash
   EXPECT_TRUE(form.Einde->pixmap().isNull());
 }
