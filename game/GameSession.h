@@ -4,6 +4,7 @@
 // window drives it with a GL surface, tests and replays drive it headless.
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,8 @@
 #include "platform/CursorControl.h"
 
 namespace vex {
+
+class FrameDriver;
 
 // What the game needs of its own window.
 class GameWindowLink {
@@ -97,6 +100,8 @@ class GameSession {
   std::array<std::unique_ptr<tv::TTVMesh>, kStairSlots> stairMesh;
   // How far each door slot has sunk, in units.
   std::array<float, kDoorSlots> doorDrop{};
+  // Replays and recordings; none in plain play.
+  FrameDriver* frameDriver = nullptr;
 
   LauncherLink& launcher;
   CursorControl& cursor;
@@ -104,6 +109,15 @@ class GameSession {
   DataFiles files;
 
  private:
+  // Steps of EngineInit.
+  void BuildBoxes();
+  void BuildFinish();
+  void BuildDoor(std::size_t slot);
+  void BuildStair(std::size_t slot);
+  void BuildGroundAndOuterWalls();
+  void BuildCell(std::size_t index);
+  void LoadStartWeapon();
+
   IdleHandler idleHandler_ = IdleHandler::None;
   Outcome outcome_ = Outcome::Playing;
   friend class GameSessionAccess;
