@@ -49,6 +49,7 @@ class EditingSession {
   }
   void paintWalls() {
     panel_.Muur->click();
+    clickCell(150, 5, 30);  // left band: L
     clickCell(23, 30, 5);   // top band: T
     clickCell(23, 5, 30);   // left band: L + T
     clickCell(23, 30, 30);  // interior: L + T + /

@@ -37,6 +37,7 @@ TEST(EditingSession, onStandInControlsMakesTheGoldenLevel) {
   EXPECT_EQ(level.grid[22], 9);
   EXPECT_EQ(level.grid[23], 20);
   EXPECT_EQ(level.grid[44], 1);
+  EXPECT_EQ(level.grid[149], 1);
   EXPECT_EQ(level.grid[65], 20);
   EXPECT_EQ(level.grid[66], 20);
   EXPECT_EQ(level.doorDir[0], 2);
