@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QScrollArea>
@@ -107,6 +108,15 @@ TEST_F(GridWindow, markersAtCreation) {
     EXPECT_GE(m->x(), 1000) << e.name << " is parked right of the grid";
     EXPECT_TRUE(m->hasScaledContents());
   }
+}
+
+TEST_F(GridWindow, storedPicturesComeWithTheWindow) {
+  for (const char* path : {kEmptyCellPicture, kStartPicture, kFinishPicture, kZombieSpawnPicture,
+                           kChickenSpawnPicture, kSnakeSpawnPicture, kBoxPicture, kTriggerPicture}) {
+    EXPECT_TRUE(QFile::exists(path)) << path;
+    EXPECT_FALSE(QPixmap(path).isNull()) << path;
+  }
+  EXPECT_EQ(form->cellPicture(1)->pixmap().toImage(), QPixmap(kEmptyCellPicture).toImage());
 }
 
 TEST_F(GridWindow, opensAtItsScrollPositionAndShowsThePointer) {
