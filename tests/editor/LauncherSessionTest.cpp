@@ -3,6 +3,7 @@
 // that must match the golden level, and "Start level" handing the level on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -96,14 +97,14 @@ TEST(LauncherSession, editSaveAndStartTheLevel) {
   ASSERT_EQ(dialogs.saveSettings.size(), 1u);
   EXPECT_EQ(dialogs.saveSettings[0].title, "Level Opslaan");
   EXPECT_EQ(readFile(saved), readFile(test::goldenSessionFile()));
-  EXPECT_TRUE(dialogs.messages.empty() ||
-              dialogs.messages == std::vector<std::string>{
-                                      "na het plaatsen van een deur, de vloertrigger plaatsen"});
+  EXPECT_EQ(std::count(dialogs.messages.begin(), dialogs.messages.end(),
+                       "na het plaatsen van een deur, de vloertrigger plaatsen"),
+            1);
 
   launcher.Button1->click();  // "Start level"
   EXPECT_TRUE(grid.isHidden());
-  EXPECT_EQ(windows.calls, (std::vector<std::string>{"ShowEditorGrid", "HideEditorGrid", "ShowGameWindow",
-                                                     "startspel"}));
+  EXPECT_EQ(windows.calls,
+            (std::vector<std::string>{"ShowEditorGrid", "HideEditorGrid", "ShowGameWindow", "startspel"}));
   LevelData fromFile;
   ASSERT_EQ(loadLevelFile(saved, fromFile), std::nullopt);
   EXPECT_EQ(windows.levelAtStart, fromFile);
