@@ -88,7 +88,7 @@ int writeFullLevel(const char* path) {
 int run(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--write-full-level") return writeFullLevel(argv[2]);
   const std::string path = argc > 1 ? argv[1] : VEXHOLD_BENCH_LEVELS "/full.lvl";
-  Context context{LevelData{}, DataFiles({VEXHOLD_RUN_DIR})};
+  Context context{LevelData{}, DataFiles({VEXHOLD_RUN_DIR}), std::nullopt};
   resetToStartValues(context.level);
   if (const auto error = loadLevelFile(path, context.level)) {
     std::fprintf(stderr, "vexhold-bench: %s: %s\n", path.c_str(), error->c_str());

@@ -70,7 +70,7 @@ class GamePicture : public ::testing::Test {
 TEST_F(GamePicture, skyAboveGroundBelowAndTheWallWhereTheLevelPutsIt) {
   const QImage withWall = renderThroughGameWindow(pictureLevel(true));
   const QImage without = renderThroughGameWindow(pictureLevel(false));
-  if (withWall.isNull() || without.isNull()) GTEST_SKIP() << "no OpenGL 3.3 context on this display";
+  if (withWall.isNull() || without.isNull()) GTEST_SKIP() << "the engine draws nothing on this display";
   withWall.save(VEXHOLD_PICTURE_DIR "/game-wall.png");
   without.save(VEXHOLD_PICTURE_DIR "/game-open.png");
   ASSERT_EQ(withWall.size(), without.size());
