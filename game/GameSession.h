@@ -24,6 +24,8 @@
 
 namespace vex {
 
+class FrameDriver;
+
 // What the game needs of its own window.
 class GameWindowLink {
  public:
@@ -98,6 +100,8 @@ class GameSession {
   std::array<std::unique_ptr<tv::TTVMesh>, kStairSlots> stairMesh;
   // How far each door slot has sunk, in units.
   std::array<float, kDoorSlots> doorDrop{};
+  // Replays and recordings; none in plain play.
+  FrameDriver* frameDriver = nullptr;
 
   LauncherLink& launcher;
   CursorControl& cursor;
