@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TestApp.h"
 #include "game/InputFeed.h"
 #include "game/RecentringCursor.h"
 #include "game/ScanCodes.h"
@@ -34,16 +35,6 @@ TEST(ScanCodes, qtKeysAndNativeCodesMapToDirectInputCodes) {
         << "key " << c.qtKey << " native " << c.nativeScanCode;
 }
 
-QGuiApplication& app() {
-  static int argc = 1;
-  static char name[] = "game_tests";
-  static char* argv[] = {name, nullptr};
-  static QGuiApplication* instance = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
-                                         ? qobject_cast<QGuiApplication*>(QCoreApplication::instance())
-                                         : new QGuiApplication(argc, argv);
-  return *instance;
-}
-
 class InputFeedTest : public ::testing::Test {
  protected:
   InputFeedTest() : input(engine), feed([this] { return &input; }) {}
@@ -52,7 +43,7 @@ class InputFeedTest : public ::testing::Test {
     QKeyEvent event(type, qtKey, Qt::NoModifier, QString(), autoRepeat);
     send(event);
   }
-  QGuiApplication& application = app();  // before any window
+  QApplication& application = testApp();  // before any window
   tv::TTVEngine engine;
   tv::TTVInputEngine input;
   InputFeed feed;
