@@ -1,13 +1,26 @@
 #pragma once
-// The editor grid window "Menu". (Placeholder until the editor lands.)
+// The editor grid window "Menu": the 400 cell pictures of the level on a
+// scrollable canvas, with the markers of the placed and pending objects.
+// The editing rules live in EditorRules; this window forwards the pointer
+// and clicks to them and shows the view they keep.
+
+#include <memory>
+#include <vector>
 
 #include <QWidget>
 
 #include "common/DataFiles.h"
+#include "editor/EditorPictures.h"
+#include "editor/EditorRules.h"
+#include "editor/EditorState.h"
+#include "editor/EditorView.h"
 #include "editor/ToolPanelWidgets.h"
 #include "level/LevelData.h"
 #include "platform/CursorControl.h"
 #include "platform/Dialogs.h"
+
+class QLabel;
+class QScrollArea;
 
 namespace vex {
 
@@ -16,13 +29,66 @@ class Tform2 : public QWidget {
  public:
   Tform2(LevelData& level, const ToolPanelWidgets& panel, CursorControl& cursor, Dialogs& dialogs,
          const DataFiles& files, QWidget* parent = nullptr);
+  ~Tform2() override;
+
+  // The design's events, callable directly (tests, the launcher).
+  void FormShow();
+  void FormActivate();
+  // A click on cell 1..400 and the pointer at (x, y) inside it, as the cell
+  // pictures report them.
+  void cellClicked(int cellNumber);
+  void cellMouseMoved(int cellNumber, int x, int y);
+
+  // Runs a panel handler: reads the panel's ticks and texts, runs the
+  // handler, shows the outcome on the grid and on the panel's tool boxes.
+  template <class Handler>
+  void runPanelHandler(Handler handler) {
+    readPanel();
+    handler(rules_);
+    showView();
+  }
+
+  const EditorState& state() const { return state_; }
+  const EditorView& view() const { return view_; }
+  EditorRules& rules() { return rules_; }
+
+  QScrollArea* scrollArea() const { return scroll_; }
+  QWidget* canvas() const { return canvas_; }
+  QLabel* cellPicture(int cellNumber) const;  // Image1 .. Image400
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void FormCreate();
+  void buildCells();
+  void buildMarkers();
+  // Panel controls -> view (ticks and combo texts as they stand now).
+  void readPanel();
+  // View -> widgets: cells, markers and the panel's tool boxes.
+  void showView();
+
   LevelData& level_;
   ToolPanelWidgets panel_;
   CursorControl& cursor_;
   Dialogs& dialogs_;
   const DataFiles& files_;
+
+  EditorState state_;
+  EditorView view_;
+  EditorPictures pictures_;
+  EditorRules rules_;
+
+  QScrollArea* scroll_ = nullptr;
+  QWidget* canvas_ = nullptr;
+  std::vector<QLabel*> cells_;
+  std::vector<QLabel*> markers_;
+  // What the widgets show now, to touch only what changed.
+  std::vector<CellView> shownCells_;
+  std::vector<MarkerView> shownMarkers_;
+  bool scrolledAtOpening_ = false;
 };
 
 }  // namespace vex

@@ -4,6 +4,7 @@
 // window drives it with a GL surface, tests and replays drive it headless.
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -108,6 +109,15 @@ class GameSession {
   DataFiles files;
 
  private:
+  // Steps of EngineInit.
+  void BuildBoxes();
+  void BuildFinish();
+  void BuildDoor(std::size_t slot);
+  void BuildStair(std::size_t slot);
+  void BuildGroundAndOuterWalls();
+  void BuildCell(std::size_t index);
+  void LoadStartWeapon();
+
   IdleHandler idleHandler_ = IdleHandler::None;
   Outcome outcome_ = Outcome::Playing;
   friend class GameSessionAccess;

@@ -1,14 +1,112 @@
 #include "game/gameengine.h"
 
+#include <QCloseEvent>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QHideEvent>
+#include <QVBoxLayout>
+#include <QWindow>
+
 namespace vex {
 
 TForm1::TForm1(LevelData& level, LauncherLink& launcher, CursorControl& cursor, IdleLoop& idle,
                const DataFiles& files, QWidget* parent)
-    : QWidget(parent), level_(level), launcher_(launcher), cursor_(cursor), idle_(idle), files_(files) {
+    : QWidget(parent), launcher_(launcher), idle_(idle), cursor_(cursor, [this] { pointerMoved(); }) {
   setWindowTitle("Ghoulcrypt");
-  setGeometry(0, 152, 1029, 587);
+  move(0, 152);
+  resize(1029, 587);
+
+  view_ = new QWindow;
+  view_->setSurfaceType(QSurface::OpenGLSurface);
+  view_->setFormat(WindowGlSurface::requiredFormat());
+  QWidget* container = QWidget::createWindowContainer(view_, this);
+  container->setFocusPolicy(Qt::StrongFocus);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(container);
+  surface_ = std::make_unique<WindowGlSurface>(*view_);
+
+  session_ = std::make_unique<GameSession>(level, launcher, cursor_, *this, files);
+  inputFeed_ =
+      std::make_unique<InputFeed>([this]() { return session_ ? session_->inputEngine.get() : nullptr; });
+  session_->FormCreate();
 }
 
-void TForm1::startspel() {}
+// GL objects die with the context current; the idle loop must not call into
+// a window that is gone.
+TForm1::~TForm1() {
+  destroying_ = true;
+  if (idleInstalled_) idle_.SetHandler({});
+  inputFeed_.reset();
+  surface_->makeCurrent();
+  session_.reset();
+  surface_.reset();
+}
+
+void TForm1::startspel() {
+  // The engine needs a native window to bind its context to.
+  view_->create();
+  session_->startspel();
+  pointerReference_ = QCursor::pos();
+  idle_.SetHandler([this](bool& done) { runIdle(done); });
+  idleInstalled_ = true;
+}
+
+void TForm1::runIdle(bool& done) {
+  if (session_->idleHandler() == IdleHandler::Game) feedMouseMotion();
+  session_->RunIdle(done);
+}
+
+// Mouse motion is how far the pointer stands from where it was last seen or
+// put. Re-centring the pointer is no motion: its own motion events are not
+// read, the reference simply moves with it.
+void TForm1::feedMouseMotion() {
+  const QPoint now = QCursor::pos();
+  const QPoint delta = now - pointerReference_;
+  pointerReference_ = now;
+  if (!ProgramIsActive() || !session_->inputEngine) return;
+  if (!delta.isNull()) session_->inputEngine->OnMouseMotion(delta.x(), delta.y());
+}
+
+void TForm1::pointerMoved() {
+  pointerReference_ = QCursor::pos();
+}
+
+GameWindowLink::Bounds TForm1::WindowBounds() const {
+  const QRect frame = frameGeometry();
+  return {frame.left(), frame.top(), frame.width(), frame.height()};
+}
+
+bool TForm1::ProgramIsActive() const {
+  return QGuiApplication::applicationState() == Qt::ApplicationActive;
+}
+
+void TForm1::HideGameWindow() {
+  hide();
+}
+
+void TForm1::CloseGameWindow() {
+  close();
+}
+
+tv::GlSurface* TForm1::Surface() {
+  return surface_.get();
+}
+
+void TForm1::FormClose() {
+  launcher_.CloseLauncher();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  FormClose();
+  QWidget::closeEvent(event);
+}
+
+// Only our own hiding counts: minimising the window is no end of the game.
+void TForm1::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  if (destroying_ || event->spontaneous()) return;
+  session_->FormHide();
+}
 
 }  // namespace vex

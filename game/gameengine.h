@@ -1,29 +1,66 @@
 #pragma once
-// The game window "Ghoulcrypt". (Placeholder until the game window lands.)
+// The game window "Ghoulcrypt": a GL view of the game it owns. The frame loop
+// runs in the application's idle handler and draws straight into the window.
 
+#include <memory>
+
+#include <QPoint>
 #include <QWidget>
 
 #include "common/DataFiles.h"
+#include "game/GameSession.h"
+#include "game/InputFeed.h"
 #include "game/LauncherLink.h"
+#include "game/RecentringCursor.h"
+#include "game/WindowGlSurface.h"
 #include "level/LevelData.h"
 #include "platform/CursorControl.h"
 #include "platform/IdleLoop.h"
 
+class QWindow;
+
 namespace vex {
 
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, public GameWindowLink {
   Q_OBJECT
  public:
+  // The idle loop must outlive the window.
   TForm1(LevelData& level, LauncherLink& launcher, CursorControl& cursor, IdleLoop& idle,
          const DataFiles& files, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // Builds the engine and the world and installs the frame loop. The window
+  // should be shown first, so that the engine finds a window to draw into.
   void startspel();
+  GameSession& session() { return *session_; }
+
+  // --- GameWindowLink ---
+  Bounds WindowBounds() const override;
+  bool ProgramIsActive() const override;
+  void HideGameWindow() override;
+  void CloseGameWindow() override;
+  tv::GlSurface* Surface() override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
-  LevelData& level_;
+  void FormClose();
+  void runIdle(bool& done);
+  void feedMouseMotion();
+  void pointerMoved();
+
   LauncherLink& launcher_;
-  CursorControl& cursor_;
   IdleLoop& idle_;
-  const DataFiles& files_;
+  QWindow* view_ = nullptr;  // owned by its container widget
+  std::unique_ptr<WindowGlSurface> surface_;
+  RecentringCursor cursor_;
+  std::unique_ptr<GameSession> session_;
+  std::unique_ptr<InputFeed> inputFeed_;
+  QPoint pointerReference_;  // where mouse motion is measured from
+  bool idleInstalled_ = false;
+  bool destroying_ = false;
 };
 
 }  // namespace vex

@@ -11,6 +11,12 @@
 
 namespace vex {
 
+// A level file is about 12 KiB; anything past this is refused unread.
+inline constexpr std::size_t kMaxLevelFileBytes = std::size_t{1} << 20;
+
+inline constexpr std::string_view kInvalidNumericInput = "Invalid numeric input";
+inline constexpr std::string_view kLevelFileTooLarge = "File too large for a level (over 1 MiB)";
+
 // The 486 lines of the level, each ending in CR LF.
 std::string writeLevelText(const LevelData& level);
 
@@ -27,6 +33,10 @@ std::optional<std::string> loadLevelFile(const std::filesystem::path& path, Leve
 // Saves through a temporary file in the target's folder renamed over the
 // target, so a failed save never destroys an existing file.
 std::optional<std::string> saveLevelFile(const std::filesystem::path& path, const LevelData& level);
+
+// The message for a failed system call: "File not found", "File access
+// denied", "Disk full" or "I/O error %d" with the error number.
+std::string ioErrorText(int errorNumber);
 
 // "Klein" 250, "Groot" 500, "Heel groot" 1000; any other text changes nothing.
 void applySizeText(LevelData& level, std::string_view sizeText);

@@ -12,6 +12,8 @@
 namespace vex::pictures {
 
 inline constexpr int kMaxSide = 8192;
+// 64 MiB of RGBA at most, whatever the sides.
+inline constexpr std::int64_t kMaxPixels = std::int64_t{4096} * 4096;
 
 // 8-bit RGBA, top row first.
 struct Image {

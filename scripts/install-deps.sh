@@ -5,9 +5,10 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev clang-format
   qt6-base-dev libqt6opengl6-dev qt6-multimedia-dev libgl-dev
-  libjpeg62-turbo-dev libavformat-dev libavcodec-dev libswresample-dev libavutil-dev
+  libjpeg62-turbo-dev libpng-dev libavformat-dev libavcodec-dev libswresample-dev libavutil-dev
   libgtest-dev libgmock-dev
   xvfb xauth xdotool x11-utils imagemagick libgl1-mesa-dri mesa-utils valgrind
+  fonts-dejavu-core
 )
 missing=()
 for p in "${packages[@]}"; do

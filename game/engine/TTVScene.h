@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/engine/EngineTypes.h"
+#include "pictures/Picture.h"
 
 namespace vex::tv {
 
@@ -26,6 +27,9 @@ class TTVScene {
   int LoadTexture(std::string_view file, int option, int unused, std::string_view name);
   void SetViewFrustum(float fovDegrees, float farDistance);
   bool SceneHitTest(Vec3 from, Vec3 to, HitInfo& info, int, int, bool);
+
+  // A picture made in memory (generated art, tests) under a name; option as for LoadTexture.
+  int LoadTextureImage(std::string_view name, pictures::Image image, int option);
 
   // --- for the engine's other objects and for tests ---
   int TextureIndexOf(std::string_view name) const;  // case-insensitive, -1 if none

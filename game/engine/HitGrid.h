@@ -1,0 +1,55 @@
+#pragma once
+// A uniform grid of 100-unit cells over x and z holding the faces of the
+// meshes that stay put, so that a short segment meets only the few faces
+// near it, however large the level. Faces that do not fit the grid (outside
+// its clamped extent, or spanning many cells like the ground) are kept in a
+// short list tested every time.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "game/engine/MeshData.h"
+
+namespace vex::tv {
+
+class HitGrid {
+ public:
+  static constexpr float kCellSize = 100;
+  static constexpr int kMaxCellsPerAxis = 256;
+  static constexpr int kMaxCellsPerFace = 64;
+
+  // Indexes every face of the meshes that are not moving, at their current position.
+  void build(const std::vector<MeshData*>& meshes);
+
+  // Smallest parameter along from->to at which the segment meets an indexed
+  // face, or nothing. Inputs that are not finite never hit.
+  std::optional<float> nearestHit(Vec3 from, Vec3 to);
+
+  int cellsX() const { return nx_; }
+  int cellsZ() const { return nz_; }
+  std::size_t looseFaces() const { return loose_.size(); }
+  std::size_t indexedEntries() const { return cellFaces_.size(); }
+
+ private:
+  struct WorldFace {
+    Vec3 corner[4];
+  };
+  struct CellRange {
+    int x0, z0, x1, z1;
+  };
+  std::optional<CellRange> cellsOf(const WorldFace& face) const;
+  void testFace(std::uint32_t face, Vec3 from, Vec3 to, std::optional<float>& best);
+  void walkCells(Vec3 from, Vec3 to, std::optional<float>& best);
+
+  float originX_ = 0, originZ_ = 0;
+  int nx_ = 0, nz_ = 0;
+  std::vector<WorldFace> faces_;
+  std::vector<std::uint32_t> cellStart_;  // nx*nz + 1 offsets into cellFaces_
+  std::vector<std::uint32_t> cellFaces_;
+  std::vector<std::uint32_t> loose_;
+  std::vector<std::uint32_t> stamp_;  // per face: the query that last tested it
+  std::uint32_t query_ = 0;
+};
+
+}  // namespace vex::tv

@@ -1,0 +1,46 @@
+#pragma once
+// What the engine asks of a renderer. The OpenGL one is the only code that
+// touches GL; headless engines have none.
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "game/engine/AnimationPlayer.h"
+#include "game/engine/EngineTypes.h"
+#include "game/engine/TTVScene.h"
+
+namespace vex::tv {
+
+struct MeshData;
+
+struct ActorDrawing {
+  const Md2Model* model = nullptr;
+  KeyBlend blend;
+  Vec3 position, rotation, scale{1, 1, 1};  // rotation in radians; only y turns the model
+  int texture = -1;
+};
+
+// Sky faces in the order front (+z), back (-z), left (-x), right (+x), top (+y), bottom (-y).
+using SkyFaces = std::array<int, 6>;
+
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+  virtual void beginFrame(bool clearDepthOnly) = 0;
+  // Sky and actors are drawn at once, in the order called; meshes are
+  // gathered and drawn together, batched by texture, when the frame ends.
+  virtual void drawSky(TTVScene::Impl& scene, const SkyFaces& faces) = 0;
+  virtual void drawActor(TTVScene::Impl& scene, const ActorDrawing& actor) = 0;
+  virtual void queueMesh(TTVScene::Impl& scene, const MeshData& mesh) = 0;
+  virtual void endFrame() = 0;  // draws what was queued and shows the frame
+  virtual void forgetScene(const TTVScene::Impl& scene) = 0;
+  virtual int drawCallsLastFrame() const = 0;
+  virtual void setNaiveDrawing(bool naive) = 0;
+};
+
+// A renderer for the surface, or null with `error` set when no GL 3.3 core
+// context can be used.
+std::unique_ptr<Renderer> createGlRenderer(GlSurface& surface, std::string& error);
+
+}  // namespace vex::tv

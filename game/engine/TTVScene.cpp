@@ -1,0 +1,92 @@
+#include "game/engine/TTVScene.h"
+
+#include <cmath>
+
+#include "game/engine/Renderer.h"
+#include "game/engine/SceneState.h"
+#include "game/engine/SegmentTests.h"
+#include "game/engine/TTVEngine.h"
+#include "game/engine/VecMath.h"
+
+namespace vex::tv {
+
+TTVScene::TTVScene(TTVEngine& engine) : impl_(std::make_unique<Impl>(engine)) {}
+
+TTVScene::~TTVScene() {
+  if (Renderer* r = impl_->engine.renderer()) r->forgetScene(*impl_);
+}
+
+MeshHandle TTVScene::CreateNamedMesh(std::string_view name) {
+  auto mesh = std::make_unique<MeshData>();
+  mesh->name = std::string(name);
+  mesh->index = static_cast<int>(impl_->meshes.size());
+  impl_->meshes.push_back(std::move(mesh));
+  impl_->geometryChanged();
+  return impl_->meshes.back().get();
+}
+
+int TTVScene::LoadTexture(std::string_view file, int option, int, std::string_view name) {
+  const int index = impl_->textures.load(file, option, name, impl_->engine.Files());
+  impl_->geometryChanged();
+  return index;
+}
+
+int TTVScene::LoadTextureImage(std::string_view name, pictures::Image image, int option) {
+  const int index = impl_->textures.add(name, std::move(image), wrapFromOption(option));
+  impl_->geometryChanged();
+  return index;
+}
+
+void TTVScene::SetViewFrustum(float fovDegrees, float farDistance) {
+  // Keep the projection sane whatever arrives: a usable angle, a far plane beyond the near one.
+  if (std::isfinite(fovDegrees) && fovDegrees > 1 && fovDegrees < 179) impl_->fovDegrees = fovDegrees;
+  if (std::isfinite(farDistance) && farDistance > 2) impl_->farDistance = farDistance;
+}
+
+bool TTVScene::SceneHitTest(Vec3 from, Vec3 to, HitInfo& info, int, int, bool) {
+  info = HitInfo{};
+  if (!isFinite(from) || !isFinite(to)) return false;
+  Impl& s = *impl_;
+  if (!s.gridCurrent) {
+    s.grid.build(s.meshPointers());
+    s.gridCurrent = true;
+  }
+  std::optional<float> best = s.grid.nearestHit(from, to);
+  for (const MeshData* mesh : s.movingMeshes) {
+    for (const Face& face : mesh->faces) {
+      Vec3 corner[4];
+      for (int i = 0; i < 4; ++i) corner[i] = face.corner[i] + mesh->position;
+      const auto t = segmentQuad(from, to, corner);
+      if (t && (!best || *t < *best)) best = t;
+    }
+  }
+  if (!best) return false;
+  info.hit = true;
+  info.point = from + (to - from) * *best;
+  info.distance = length(to - from) * *best;
+  return true;
+}
+
+int TTVScene::TextureIndexOf(std::string_view name) const {
+  return impl_->textures.indexOf(name);
+}
+
+MeshHandle TTVScene::FindMesh(std::string_view name) const {
+  for (const auto& mesh : impl_->meshes)
+    if (mesh->name == name) return mesh.get();
+  return nullptr;
+}
+
+std::vector<MeshHandle> TTVScene::Meshes() const {
+  return impl_->meshPointers();
+}
+
+TTVEngine& TTVScene::engine() {
+  return impl_->engine;
+}
+
+TTVScene::Impl& TTVScene::impl() {
+  return *impl_;
+}
+
+}  // namespace vex::tv

@@ -1,0 +1,194 @@
+// Windows bitmaps: 1, 4 and 8 bits with a palette, 16, 24 and 32 bits
+// direct, uncompressed or with bit-field masks; bottom-up and top-down.
+
+#include <array>
+#include <bit>
+#include <variant>
+#include <vector>
+
+#include "pictures/PictureCommon.h"
+
+namespace vex::pictures {
+
+namespace {
+
+constexpr std::size_t kFileHeaderSize = 14;
+constexpr std::uint32_t kCompressionNone = 0;
+constexpr std::uint32_t kCompressionBitFields = 3;
+
+struct Rgb {
+  std::uint8_t r = 0, g = 0, b = 0;
+};
+
+struct BmpHeader {
+  std::int64_t width = 0;
+  std::int64_t height = 0;  // positive; `topDown` holds the row order
+  bool topDown = false;
+  int bitsPerPixel = 0;
+  std::uint32_t compression = kCompressionNone;
+  std::uint32_t colourCount = 0;
+  std::size_t paletteOffset = 0;
+  int paletteEntrySize = 4;
+  std::array<std::uint32_t, 4> masks{};  // red, green, blue, alpha
+  std::size_t pixelOffset = 0;
+};
+
+// One channel out of a packed pixel, scaled to 0..255.
+std::uint8_t maskedChannel(std::uint32_t pixel, std::uint32_t mask) {
+  if (mask == 0) return 0;
+  const int shift = std::countr_zero(mask);
+  const std::uint64_t maxValue = mask >> shift;
+  return static_cast<std::uint8_t>(((pixel & mask) >> shift) * std::uint64_t{255} / maxValue);
+}
+
+std::variant<BmpHeader, std::string> readHeader(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() < kFileHeaderSize + 12) return std::string("BMP file is cut off in its header");
+  BmpHeader header;
+  header.pixelOffset = le32(bytes, 10);
+  const std::uint32_t infoSize = le32(bytes, kFileHeaderSize);
+  if (infoSize == 12) {  // the old OS/2 header: 16-bit sides, 3-byte palette
+    header.width = le16(bytes, 18);
+    header.height = le16(bytes, 20);
+    header.bitsPerPixel = le16(bytes, 24);
+    header.paletteEntrySize = 3;
+  } else if (infoSize >= 40 && infoSize <= 124) {
+    if (bytes.size() < kFileHeaderSize + infoSize) return std::string("BMP file is cut off in its header");
+    header.width = static_cast<std::int32_t>(le32(bytes, 18));
+    const std::int64_t height = static_cast<std::int32_t>(le32(bytes, 22));
+    header.topDown = height < 0;
+    header.height = header.topDown ? -height : height;
+    header.bitsPerPixel = le16(bytes, 28);
+    header.compression = le32(bytes, 30);
+    header.colourCount = le32(bytes, 46);
+    if (infoSize >= 52) {
+      header.masks = {le32(bytes, 54), le32(bytes, 58), le32(bytes, 62),
+                      infoSize >= 56 ? le32(bytes, 66) : 0};
+    } else if (header.compression == kCompressionBitFields) {
+      // The masks follow a short header as three extra fields.
+      if (bytes.size() < kFileHeaderSize + infoSize + 12)
+        return std::string("BMP file is cut off in its masks");
+      const std::size_t at = kFileHeaderSize + infoSize;
+      header.masks = {le32(bytes, at), le32(bytes, at + 4), le32(bytes, at + 8), 0};
+    }
+  } else {
+    return "BMP header of unknown size " + std::to_string(infoSize);
+  }
+  header.paletteOffset = kFileHeaderSize + infoSize;
+  if (header.compression == kCompressionBitFields && infoSize == 40) header.paletteOffset += 12;
+  return header;
+}
+
+std::optional<std::string> checkFormat(const BmpHeader& header) {
+  const int bits = header.bitsPerPixel;
+  if (header.compression == kCompressionBitFields) {
+    if (bits != 16 && bits != 32) return "BMP bit fields with " + std::to_string(bits) + " bits per pixel";
+    if (header.masks[0] == 0 && header.masks[1] == 0 && header.masks[2] == 0)
+      return "BMP bit fields are empty";
+    return std::nullopt;
+  }
+  if (header.compression != kCompressionNone) {
+    return "Compressed BMP (method " + std::to_string(header.compression) + ") is not supported";
+  }
+  if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) {
+    return "BMP with " + std::to_string(bits) + " bits per pixel is not supported";
+  }
+  return std::nullopt;
+}
+
+std::variant<std::vector<Rgb>, std::string> readPalette(std::span<const std::uint8_t> bytes,
+                                                        const BmpHeader& header) {
+  std::vector<Rgb> palette;
+  if (header.bitsPerPixel > 8) return palette;
+  const std::uint32_t most = 1u << header.bitsPerPixel;
+  const std::uint32_t count = header.colourCount == 0 ? most : header.colourCount;
+  if (count > most) {
+    return "BMP palette has " + std::to_string(count) + " colours, more than " + std::to_string(most);
+  }
+  const std::size_t size =
+      static_cast<std::size_t>(count) * static_cast<std::size_t>(header.paletteEntrySize);
+  if (header.paletteOffset + size > bytes.size()) return std::string("BMP palette is cut off");
+  palette.resize(count);
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const std::size_t at = header.paletteOffset + i * static_cast<std::size_t>(header.paletteEntrySize);
+    palette[i] = {bytes[at + 2], bytes[at + 1], bytes[at]};
+  }
+  return palette;
+}
+
+// Decodes one stored row into RGBA. Indices past the palette give black.
+void decodeRow(std::span<const std::uint8_t> row, const BmpHeader& header, const std::vector<Rgb>& palette,
+               std::uint8_t* out) {
+  const auto width = static_cast<std::size_t>(header.width);
+  const int bits = header.bitsPerPixel;
+  const bool fields = header.compression == kCompressionBitFields;
+  for (std::size_t x = 0; x < width; ++x) {
+    std::uint8_t* pixel = out + 4 * x;
+    pixel[3] = 255;
+    if (bits <= 8) {
+      const std::size_t bit = x * static_cast<std::size_t>(bits);
+      const unsigned shift = 8u - static_cast<unsigned>(bits) - static_cast<unsigned>(bit % 8);
+      const std::size_t index = (row[bit / 8] >> shift) & ((1u << bits) - 1u);
+      const Rgb colour = index < palette.size() ? palette[index] : Rgb{};
+      pixel[0] = colour.r;
+      pixel[1] = colour.g;
+      pixel[2] = colour.b;
+    } else if (bits == 24) {
+      pixel[0] = row[3 * x + 2];
+      pixel[1] = row[3 * x + 1];
+      pixel[2] = row[3 * x];
+    } else {
+      const std::uint32_t value = bits == 16 ? le16(row, 2 * x) : le32(row, 4 * x);
+      std::array<std::uint32_t, 4> masks = header.masks;
+      if (!fields) {
+        masks = bits == 16 ? std::array<std::uint32_t, 4>{0x7C00, 0x03E0, 0x001F, 0}
+                           : std::array<std::uint32_t, 4>{0xFF0000, 0xFF00, 0xFF, 0xFF000000};
+      }
+      pixel[0] = maskedChannel(value, masks[0]);
+      pixel[1] = maskedChannel(value, masks[1]);
+      pixel[2] = maskedChannel(value, masks[2]);
+      if (masks[3] != 0) pixel[3] = maskedChannel(value, masks[3]);
+    }
+  }
+}
+
+// Many writers leave the fourth byte of 32-bit pixels zero: a picture that
+// would be wholly transparent is taken as opaque.
+void makeOpaqueIfInvisible(Image& image) {
+  for (std::size_t i = 3; i < image.rgba.size(); i += 4) {
+    if (image.rgba[i] != 0) return;
+  }
+  for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
+}
+
+}  // namespace
+
+PictureResult readBmp(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() < 2 || bytes[0] != 'B' || bytes[1] != 'M') return failure("Not a BMP file");
+  auto parsed = readHeader(bytes);
+  if (auto* error = std::get_if<std::string>(&parsed)) return failure(std::move(*error));
+  const BmpHeader header = std::get<BmpHeader>(parsed);
+  if (auto error = checkSides("BMP", header.width, header.height)) return failure(std::move(*error));
+  if (auto error = checkFormat(header)) return failure(std::move(*error));
+  auto paletteOrError = readPalette(bytes, header);
+  if (auto* error = std::get_if<std::string>(&paletteOrError)) return failure(std::move(*error));
+  const std::vector<Rgb>& palette = std::get<std::vector<Rgb>>(paletteOrError);
+
+  // Rows are padded to whole 32-bit words.
+  const std::size_t stride =
+      (static_cast<std::size_t>(header.width) * static_cast<std::size_t>(header.bitsPerPixel) + 31) / 32 * 4;
+  const auto height = static_cast<std::size_t>(header.height);
+  if (header.pixelOffset > bytes.size() || (bytes.size() - header.pixelOffset) / stride < height) {
+    return failure("BMP pixel data is cut off");
+  }
+  Image image = blankImage(static_cast<int>(header.width), static_cast<int>(header.height));
+  const std::size_t outStride = static_cast<std::size_t>(image.width) * 4;
+  for (std::size_t stored = 0; stored < height; ++stored) {
+    const std::size_t y = header.topDown ? stored : height - 1 - stored;
+    decodeRow(bytes.subspan(header.pixelOffset + stored * stride, stride), header, palette,
+              image.rgba.data() + y * outStride);
+  }
+  if (header.bitsPerPixel == 32 && header.compression == kCompressionNone) makeOpaqueIfInvisible(image);
+  return success(std::move(image));
+}
+
+}  // namespace vex::pictures

@@ -1,0 +1,57 @@
+#pragma once
+// Music through our own decoder into Qt Multimedia's audio sink.
+//
+// Decoding runs on the user-interface thread in small steps: a 20 ms timer
+// tops the sink's buffer up with only as much music as it has room for. MP3
+// and WMA decode at a few hundred times real speed, so a step costs well under
+// a millisecond and a long piece never holds the window up, with no thread to
+// guard. Without an audio device the music plays into silence.
+
+#include <memory>
+#include <string>
+
+#include <QObject>
+#include <QTimer>
+
+#include "common/DataFiles.h"
+#include "platform/MusicPlayer.h"
+#include "platform/audio/AudioDecoder.h"
+
+class QAudioSink;
+class QIODevice;
+
+namespace vex {
+
+class MediaPlayer : public QObject, public MusicPlayer {
+  Q_OBJECT
+ public:
+  explicit MediaPlayer(const DataFiles& files, QObject* parent = nullptr);
+  ~MediaPlayer() override;
+
+  void Close() override;
+  void SetFileName(const std::string& gamePath) override;
+  std::optional<std::string> Open() override;
+  void Play() override;
+
+  bool isOpen() const { return decoder_ != nullptr; }
+  bool isPlaying() const { return timer_.isActive(); }
+  // Frames handed to the sink (or, in silence, decoded) since Play.
+  std::uint64_t framesPlayed() const { return framesPlayed_; }
+
+ private:
+  void pump();
+  bool ensureOutput();  // false: play into silence
+  void warnOnce(const std::string& text);
+
+  const DataFiles& files_;
+  std::string fileName_;
+  std::unique_ptr<audio::AudioDecoder> decoder_;
+  QAudioSink* sink_ = nullptr;
+  QIODevice* output_ = nullptr;
+  bool silent_ = false;
+  bool warned_ = false;
+  std::uint64_t framesPlayed_ = 0;
+  QTimer timer_;
+};
+
+}  // namespace vex

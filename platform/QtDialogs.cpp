@@ -1,0 +1,41 @@
+#include "platform/QtDialogs.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace vex {
+
+void QtDialogs::ShowMessage(const std::string& text) {
+  QMessageBox box(owner_);
+  box.setWindowTitle(QCoreApplication::applicationName());
+  box.setText(QString::fromStdString(text));
+  box.setStandardButtons(QMessageBox::Ok);
+  box.exec();
+}
+
+std::optional<std::string> QtDialogs::runFileDialog(const FileDialogSettings& settings, bool save) {
+  const QString filter = QString::fromStdString(settings.filterName) + " (" +
+                         QString::fromStdString(settings.filterPattern) + ")";
+  QFileDialog dialog(owner_, QString::fromStdString(settings.title),
+                     QString::fromStdString(settings.initialDirectory), filter);
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  // The chosen file need not exist, and an existing one is replaced without asking.
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+  dialog.setDefaultSuffix(QString::fromStdString(settings.defaultSuffix));
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList chosen = dialog.selectedFiles();
+  if (chosen.isEmpty()) return std::nullopt;
+  return chosen.front().toStdString();
+}
+
+std::optional<std::string> QtDialogs::OpenFile(const FileDialogSettings& settings) {
+  return runFileDialog(settings, false);
+}
+
+std::optional<std::string> QtDialogs::SaveFile(const FileDialogSettings& settings) {
+  return runFileDialog(settings, true);
+}
+
+}  // namespace vex

@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "TestEncoders.h"
+#include "pictures/Picture.h"
+
+namespace vex::pictures {
+namespace {
+
+using testing::Bytes;
+using testing::pixelAt;
+using Rgba = std::array<std::uint8_t, 4>;
+
+void put16(Bytes& b, std::size_t at, std::uint32_t v) {
+  b[at] = static_cast<std::uint8_t>(v);
+  b[at + 1] = static_cast<std::uint8_t>(v >> 8);
+}
+void put32(Bytes& b, std::size_t at, std::uint32_t v) {
+  put16(b, at, v);
+  put16(b, at + 2, v >> 16);
+}
+
+// A bitmap with a 40-byte (or longer) header; `rows` are the stored rows
+// without padding, in file order.
+struct BmpSpec {
+  int width = 1;
+  int height = 1;  // negative: top-down
+  int bits = 24;
+  std::uint32_t compression = 0;
+  std::uint32_t infoSize = 40;
+  std::vector<Rgba> palette;  // written as B, G, R, 0
+  std::uint32_t colourCount = 0;
+  std::array<std::uint32_t, 4> masks{};
+  std::vector<Bytes> rows;
+};
+
+Bytes makeBmp(const BmpSpec& s) {
+  const bool extraMasks = s.compression == 3 && s.infoSize == 40;
+  const std::size_t paletteAt = 14 + s.infoSize + (extraMasks ? 12 : 0);
+  const std::size_t pixelsAt = paletteAt + s.palette.size() * 4;
+  Bytes b(pixelsAt, 0);
+  b[0] = 'B';
+  b[1] = 'M';
+  put32(b, 10, static_cast<std::uint32_t>(pixelsAt));
+  put32(b, 14, s.infoSize);
+  put32(b, 18, static_cast<std::uint32_t>(s.width));
+  put32(b, 22, static_cast<std::uint32_t>(s.height));
+  put16(b, 26, 1);
+  put16(b, 28, static_cast<std::uint32_t>(s.bits));
+  put32(b, 30, s.compression);
+  put32(b, 46, s.colourCount);
+  const std::size_t masksAt = 54;  // just after a 40-byte header
+  if (s.infoSize >= 52 || extraMasks) {
+    for (int i = 0; i < (s.infoSize >= 56 ? 4 : 3); ++i) {
+      put32(b, masksAt + 4 * static_cast<std::size_t>(i), s.masks[static_cast<std::size_t>(i)]);
+    }
+  }
+  for (std::size_t i = 0; i < s.palette.size(); ++i) {
+    b[paletteAt + 4 * i] = s.palette[i][2];
+    b[paletteAt + 4 * i + 1] = s.palette[i][1];
+    b[paletteAt + 4 * i + 2] = s.palette[i][0];
+  }
+  const std::size_t stride =
+      (static_cast<std::size_t>(s.width) * static_cast<std::size_t>(s.bits) + 31) / 32 * 4;
+  for (const Bytes& row : s.rows) {
+    Bytes padded = row;
+    padded.resize(stride, 0xEE);
+    b.insert(b.end(), padded.begin(), padded.end());
+  }
+  put32(b, 2, static_cast<std::uint32_t>(b.size()));
+  return b;
+}
+
+const Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kWhite{255, 255, 255, 255},
+    kBlack{0, 0, 0, 255};
+
+TEST(BmpReader, twentyFourBitsBottomUpWithPaddedRows) {
+  BmpSpec s;
+  s.width = 3;
+  s.height = 2;
+  // Stored bottom row first; pixels as B, G, R.
+  s.rows = {{0, 0, 255, 0, 255, 0, 255, 0, 0}, {255, 255, 255, 0, 0, 0, 0, 0, 255}};
+  const PictureResult result = readBmp(makeBmp(s));
+  ASSERT_TRUE(result.image) << result.error;
+  const Image& image = *result.image;
+  ASSERT_EQ(image.width, 3);
+  ASSERT_EQ(image.height, 2);
+  ASSERT_EQ(image.rgba.size(), 24u);
+  EXPECT_EQ(pixelAt(image, 0, 0), kWhite);
+  EXPECT_EQ(pixelAt(image, 1, 0), kBlack);
+  EXPECT_EQ(pixelAt(image, 2, 0), kRed);
+  EXPECT_EQ(pixelAt(image, 0, 1), kRed);
+  EXPECT_EQ(pixelAt(image, 1, 1), kGreen);
+  EXPECT_EQ(pixelAt(image, 2, 1), kBlue);
+}
+
+TEST(BmpReader, negativeHeightMeansTopRowFirst) {
+  BmpSpec s;
+  s.width = 1;
+  s.height = -2;
+  s.rows = {{0, 0, 255}, {255, 0, 0}};
+  const PictureResult result = readBmp(makeBmp(s));
+  ASSERT_TRUE(result.image) << result.error;
+  EXPECT_EQ(pixelAt(*result.image, 0, 0), kRed);
+  EXPECT_EQ(pixelAt(*result.image, 0, 1), kBlue);
+}
+
+TEST(BmpReader, palettisedDepths) {
+  struct Row {
+    int bits;
+    Bytes storedRow;  // one row of 5 pixels: indices 0, 1, 2, 3, 0
+  };
+  const Row rows[] = {
+      {8, {0, 1, 2, 3, 0}},
+      {4, {0x01, 0x23, 0x00}},
+      {1, {0b01010000}},
+  };
+  for (const Row& r : rows) {
+    BmpSpec s;
+    s.width = 5;
+    s.height = 1;
+    s.bits = r.bits;
+    s.palette = {kRed, kGreen, kBlue, kWhite};
+    if (r.bits == 1) s.palette.resize(2);
+    s.colourCount = static_cast<std::uint32_t>(s.palette.size());
+    s.rows = {r.storedRow};
+    const PictureResult result = readBmp(makeBmp(s));
+    ASSERT_TRUE(result.image) << r.bits << ": " << result.error;
+    EXPECT_EQ(pixelAt(*result.image, 0, 0), kRed) << r.bits;
+    EXPECT_EQ(pixelAt(*result.image, 1, 0), kGreen) << r.bits;
+    if (r.bits != 1) {
+      EXPECT_EQ(pixelAt(*result.image, 2, 0), kBlue) << r.bits;
+      EXPECT_EQ(pixelAt(*result.image, 3, 0), kWhite) << r.bits;
+    }
+    EXPECT_EQ(pixelAt(*result.image, 4, 0), kRed) << r.bits;
+  }
+}
+
+TEST(BmpReader, indexBeyondTheUsedColoursIsBlack) {
+  BmpSpec s;
+  s.width = 2;
+  s.bits = 8;
+  s.palette = {kRed, kGreen};
+  s.colourCount = 2;
+  s.rows = {{1, 200}};
+  const PictureResult result = readBmp(makeBmp(s));
+  ASSERT_TRUE(result.image) << result.error;
+  EXPECT_EQ(pixelAt(*result.image, 0, 0), kGreen);
+  EXPECT_EQ(pixelAt(*result.image, 1, 0), kBlack);
+}
+
+TEST(BmpReader, thirtyTwoBitsAndBitFields) {
+  BmpSpec plainNoAlpha;
+  plainNoAlpha.width = 2;
+  plainNoAlpha.bits = 32;
+  plainNoAlpha.rows = {{0, 0, 255, 0, 255, 0, 0, 0}};
+  PictureResult result = readBmp(makeBmp(plainNoAlpha));
+  ASSERT_TRUE(result.image) << result.error;
+  EXPECT_EQ(pixelAt(*result.image, 0, 0), kRed);
+  EXPECT_EQ(pixelAt(*result.image, 1, 0), kBlue);
+
+  BmpSpec withAlpha = plainNoAlpha;
+  withAlpha.rows = {{0, 0, 255, 128, 255, 0, 0, 0}};
+  result = readBmp(makeBmp(withAlpha));
+  ASSERT_TRUE(result.image) << result.error;
+  EXPECT_EQ(pixelAt(*result.image, 0, 0), (Rgba{255, 0, 0, 128}));
+  EXPECT_EQ(pixelAt(*result.image, 1, 0), (Rgba{0, 0, 255, 0}));
+
+  BmpSpec fields;
+  fields.width = 1;
+  fields.bits = 32;
+  fields.compression = 3;
+  fields.infoSize = 124;
+  fields.masks = {0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000};  // R, G, B, A bytes in order
+  fields.rows = {{10, 20, 30, 40}};
+  result = readBmp(makeBmp(fields));
+  ASSERT_TRUE(result.image) << result.error;
+  EXPECT_EQ(pixelAt(*result.image, 0, 0), (Rgba{10, 20, 30, 40}));
+
+  BmpSpec rgb565;
+  rgb565.width = 1;
+  rgb565.bits = 16;
+  rgb565.compression = 3;
+  rgb565.masks = {0xF800, 0x07E0, 0x001F, 0};
+  rgb565.rows = {{0x1F, 0xF8}};  // 0xF81F: full red and blue
+  result = readBmp(makeBmp(rgb565));
+  ASSERT_TRUE(result.image) << result.error;
+  EXPECT_EQ(pixelAt(*result.image, 0, 0), (Rgba{255, 0, 255, 255}));
+}
+
+TEST(BmpReader, brokenFilesGiveMessages) {
+  BmpSpec good;
+  good.width = 4;
+  good.height = 4;
+  good.rows.assign(4, Bytes(12, 0));
+  const Bytes goodBytes = makeBmp(good);
+
+  struct Row {
+    const char* name;
+    Bytes bytes;
+    std::string error;
+  };
+  std::vector<Row> rows;
+  rows.push_back({"empty", {}, "Not a BMP file"});
+  rows.push_back(
+      {"header cut", Bytes(goodBytes.begin(), goodBytes.begin() + 30), "BMP file is cut off in its header"});
+  rows.push_back({"pixels cut", Bytes(goodBytes.begin(), goodBytes.end() - 1), "BMP pixel data is cut off"});
+  BmpSpec s = good;
+  s.width = 0;
+  rows.push_back({"zero width", makeBmp(s), "BMP picture has no pixels (0 x 4)"});
+  s = good;
+  s.height = 0;
+  rows.push_back({"zero height", makeBmp(s), "BMP picture has no pixels (4 x 0)"});
+  s = good;
+  s.width = 100000;
+  rows.push_back({"wide", makeBmp(s), "BMP picture is too large (100000 x 4)"});
+  s = good;
+  s.width = 8192;
+  s.height = -8192;
+  s.rows.clear();
+  rows.push_back({"too many pixels", makeBmp(s), "BMP picture is too large (8192 x 8192)"});
+  s = good;
+  s.width = 4000;
+  s.height = 4000;
+  s.rows.clear();
+  rows.push_back({"sides claimed, no data", makeBmp(s), "BMP pixel data is cut off"});
+  s = good;
+  s.bits = 8;
+  s.colourCount = 300;
+  rows.push_back({"palette too large", makeBmp(s), "BMP palette has 300 colours, more than 256"});
+  s = good;
+  s.bits = 8;
+  s.colourCount = 256;
+  s.palette.assign(3, kRed);
+  s.rows.clear();
+  rows.push_back({"palette cut", makeBmp(s), "BMP palette is cut off"});
+  s = good;
+  s.compression = 1;
+  rows.push_back({"run-length", makeBmp(s), "Compressed BMP (method 1) is not supported"});
+  s = good;
+  s.bits = 7;
+  rows.push_back({"odd depth", makeBmp(s), "BMP with 7 bits per pixel is not supported"});
+  s = good;
+  s.infoSize = 99999;
+  rows.push_back({"header size", makeBmp(s), "BMP header of unknown size 99999"});
+  s = good;
+  s.bits = 24;
+  s.compression = 3;
+  rows.push_back({"fields on 24 bits", makeBmp(s), "BMP bit fields with 24 bits per pixel"});
+
+  for (const Row& r : rows) {
+    const PictureResult result = readBmp(r.bytes);
+    EXPECT_FALSE(result.image) << r.name;
+    EXPECT_EQ(result.error, r.error) << r.name;
+  }
+}
+
+}  // namespace
+}  // namespace vex::pictures

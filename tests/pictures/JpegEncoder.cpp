@@ -1,0 +1,50 @@
+// The only test file that includes jpeglib.h. Test pictures are small and
+// valid, so libjpeg's default error handling (ending the program) would only
+// show a broken test.
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <jpeglib.h>
+
+#include "TestEncoders.h"
+
+namespace vex::pictures::testing {
+
+Bytes encodeJpeg(const Image& image, int quality, bool gray) {
+  jpeg_compress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_compress(&info);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &buffer, &size);
+  info.image_width = static_cast<JDIMENSION>(image.width);
+  info.image_height = static_cast<JDIMENSION>(image.height);
+  info.input_components = gray ? 1 : 3;
+  info.in_color_space = gray ? JCS_GRAYSCALE : JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, quality, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<JSAMPLE> row(static_cast<std::size_t>(image.width) * 3);
+  while (info.next_scanline < info.image_height) {
+    for (int x = 0; x < image.width; ++x) {
+      const auto pixel = pixelAt(image, x, static_cast<int>(info.next_scanline));
+      if (gray) {
+        row[static_cast<std::size_t>(x)] = pixel[0];
+      } else {
+        for (int c = 0; c < 3; ++c)
+          row[static_cast<std::size_t>(x * 3 + c)] = pixel[static_cast<std::size_t>(c)];
+      }
+    }
+    JSAMPROW rows[1] = {row.data()};
+    jpeg_write_scanlines(&info, rows, 1);
+  }
+  jpeg_finish_compress(&info);
+  Bytes bytes(buffer, buffer + size);
+  jpeg_destroy_compress(&info);
+  std::free(buffer);
+  return bytes;
+}
+
+}  // namespace vex::pictures::testing

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <array>
+#include <cstdlib>
+#include <string>
+
+#include "TestEncoders.h"
+#include "pictures/Picture.h"
+
+namespace vex::pictures {
+namespace {
+
+using testing::Bytes;
+using testing::encodeJpeg;
+using testing::encodePng;
+using testing::makeImage;
+using testing::pixelAt;
+using Rgba = std::array<std::uint8_t, 4>;
+
+Image sampleImage() {
+  return makeImage(5, 3, [](int x, int y) {
+    return Rgba{static_cast<std::uint8_t>(x * 50), static_cast<std::uint8_t>(y * 100), 33,
+                static_cast<std::uint8_t>(255 - x)};
+  });
+}
+
+// Two halves, red on the left and blue on the right, 16 x 8: JPEG keeps
+// such flat blocks close to their colour.
+Image halvesImage() {
+  return makeImage(16, 8, [](int x, int) { return x < 8 ? Rgba{220, 20, 20, 255} : Rgba{20, 20, 220, 255}; });
+}
+
+bool near(const Rgba& a, const Rgba& b, int tolerance) {
+  for (std::size_t i = 0; i < 4; ++i) {
+    if (std::abs(int{a[i]} - int{b[i]}) > tolerance) return false;
+  }
+  return true;
+}
+
+// Sets the sides in a PNG's header chunk and mends its checksum.
+Bytes withPngSides(Bytes png, std::uint32_t width, std::uint32_t height) {
+  const auto put32 = [&](std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+      png[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
+  };
+  put32(16, width);
+  put32(20, height);
+  const uLong crc = crc32(0, png.data() + 12, 17);
+  put32(29, static_cast<std::uint32_t>(crc));
+  return png;
+}
+
+TEST(PngReader, readsWhatWasWritten) {
+  const Image written = sampleImage();
+  const PictureResult result = readPng(encodePng(written));
+  ASSERT_TRUE(result.image) << result.error;
+  EXPECT_EQ(result.image->width, 5);
+  EXPECT_EQ(result.image->height, 3);
+  EXPECT_EQ(result.image->rgba, written.rgba);
+}
+
+TEST(PngReader, brokenFilesGiveMessages) {
+  const Bytes good = encodePng(sampleImage());
+  Bytes badData = good;
+  badData[good.size() - 20] ^= 0xFF;  // inside the pixel data or its checksum
+  struct Row {
+    const char* name;
+    Bytes bytes;
+    std::string errorStart;
+  };
+  const Row rows[] = {
+      {"empty", {}, "PNG file cannot be read"},
+      {"cut", Bytes(good.begin(), good.begin() + static_cast<long>(good.size() / 2)),
+       "PNG file cannot be read"},
+      {"bad data", badData, "PNG file cannot be read"},
+      {"wide", withPngSides(good, 100000, 3), "PNG picture is too large (100000 x 3)"},
+      {"too many pixels", withPngSides(good, 8000, 8000), "PNG picture is too large (8000 x 8000)"},
+      {"zero sides", withPngSides(good, 0, 3), "PNG file cannot be read"},
+      {"sides claimed, no data", withPngSides(good, 4000, 4000), "PNG file cannot be read"},
+  };
+  for (const Row& r : rows) {
+    const PictureResult result = readPng(r.bytes);
+    EXPECT_FALSE(result.image) << r.name;
+    EXPECT_EQ(result.error.rfind(r.errorStart, 0), 0u) << r.name << ": " << result.error;
+  }
+}
+
+TEST(JpegReader, colourAndGreyPicturesReadBack) {
+  for (const bool gray : {false, true}) {
+    const PictureResult result = readJpeg(encodeJpeg(halvesImage(), 95, gray));
+    ASSERT_TRUE(result.image) << result.error;
+    const Image& image = *result.image;
+    ASSERT_EQ(image.width, 16);
+    ASSERT_EQ(image.height, 8);
+    ASSERT_EQ(image.rgba.size(), 16u * 8u * 4u);
+    const Rgba left = gray ? Rgba{220, 220, 220, 255} : Rgba{220, 20, 20, 255};
+    const Rgba right = gray ? Rgba{20, 20, 20, 255} : Rgba{20, 20, 220, 255};
+    EXPECT_TRUE(near(pixelAt(image, 1, 4), left, 12)) << gray;
+    EXPECT_TRUE(near(pixelAt(image, 14, 4), right, 12)) << gray;
+  }
+}
+
+// Sets the sides in the first frame header (SOF0) of a JPEG.
+Bytes withJpegSides(Bytes jpeg, std::uint16_t width, std::uint16_t height) {
+  for (std::size_t i = 2; i + 9 < jpeg.size(); ++i) {
+    if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) {
+      jpeg[i + 5] = static_cast<std::uint8_t>(height >> 8);
+      jpeg[i + 6] = static_cast<std::uint8_t>(height);
+      jpeg[i + 7] = static_cast<std::uint8_t>(width >> 8);
+      jpeg[i + 8] = static_cast<std::uint8_t>(width);
+      return jpeg;
+    }
+  }
+  ADD_FAILURE() << "no frame header";
+  return jpeg;
+}
+
+TEST(JpegReader, brokenFilesGiveMessagesAndTheProgramGoesOn) {
+  const Bytes good = encodeJpeg(halvesImage(), 90);
+  struct Row {
+    const char* name;
+    Bytes bytes;
+    std::string errorStart;
+  };
+  const Row rows[] = {
+      {"empty", {}, "JPEG file is empty"},
+      {"only the start marker", {0xFF, 0xD8}, "JPEG file cannot be read"},
+      {"not a JPEG", {'h', 'e', 'l', 'l', 'o'}, "JPEG file cannot be read"},
+      {"cut in the data", Bytes(good.begin(), good.end() - 40), "JPEG file cannot be read"},
+      {"cut in the header", Bytes(good.begin(), good.begin() + 30), "JPEG file cannot be read"},
+      {"wide", withJpegSides(good, 60000, 8), "JPEG picture is too large (60000 x 8)"},
+      {"too many pixels", withJpegSides(good, 8000, 8000), "JPEG picture is too large (8000 x 8000)"},
+      {"zero height", withJpegSides(good, 16, 0), "JPEG file cannot be read"},
+      {"sides claimed, no data", withJpegSides(good, 4000, 4000), "JPEG file cannot be read"},
+  };
+  for (const Row& r : rows) {
+    const PictureResult result = readJpeg(r.bytes);
+    EXPECT_FALSE(result.image) << r.name;
+    EXPECT_EQ(result.error.rfind(r.errorStart, 0), 0u) << r.name << ": " << result.error;
+  }
+}
+
+TEST(ReadPicture, signatureFirstThenTheName) {
+  const Bytes png = encodePng(sampleImage());
+  const Bytes jpeg = encodeJpeg(halvesImage(), 90);
+  struct Row {
+    const char* name;
+    Bytes bytes;
+    bool reads;
+    std::string errorStart;
+  };
+  const Row rows[] = {
+      {"skin.pcx", png, true, ""},
+      {"textures\\muur.jpg", jpeg, true, ""},
+      {"noname", jpeg, true, ""},
+      {"a.PNG", {1, 2, 3}, false, "PNG file cannot be read"},
+      {"models\\zombie\\doctorblood3.PCX", {1, 2, 3}, false, "PCX file is cut off in its header"},
+      {"x.Jpeg", {1, 2, 3}, false, "JPEG file cannot be read"},
+      {"x.bmp", {1, 2, 3}, false, "Not a BMP file"},
+      {"dir.png/readme", {1, 2, 3}, false, "Unknown picture format: dir.png/readme"},
+      {"notes.txt", {1, 2, 3}, false, "Unknown picture format: notes.txt"},
+  };
+  for (const Row& r : rows) {
+    const PictureResult result = readPicture(r.bytes, r.name);
+    EXPECT_EQ(result.image.has_value(), r.reads) << r.name << ": " << result.error;
+    if (!r.reads) {
+      EXPECT_EQ(result.error.rfind(r.errorStart, 0), 0u) << r.name << ": " << result.error;
+    }
+  }
+}
+
+TEST(Placeholder, magentaAndBlackSquares) {
+  const Image image = placeholderImage();
+  ASSERT_EQ(image.width, 64);
+  ASSERT_EQ(image.height, 64);
+  ASSERT_EQ(image.rgba.size(), 64u * 64u * 4u);
+  EXPECT_EQ(pixelAt(image, 0, 0), (Rgba{255, 0, 255, 255}));
+  EXPECT_EQ(pixelAt(image, 7, 7), (Rgba{255, 0, 255, 255}));
+  EXPECT_EQ(pixelAt(image, 8, 0), (Rgba{0, 0, 0, 255}));
+  EXPECT_EQ(pixelAt(image, 0, 8), (Rgba{0, 0, 0, 255}));
+  EXPECT_EQ(pixelAt(image, 8, 8), (Rgba{255, 0, 255, 255}));
+  int magenta = 0;
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) magenta += pixelAt(image, x, y)[0] == 255 ? 1 : 0;
+  }
+  EXPECT_EQ(magenta, 64 * 32);
+}
+
+}  // namespace
+}  // namespace vex::pictures

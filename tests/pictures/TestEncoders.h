@@ -1,0 +1,40 @@
+#pragma once
+// Writers for test pictures: PNG and JPEG through their libraries (one file
+// each), BMP and PCX byte for byte.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "pictures/Picture.h"
+
+namespace vex::pictures::testing {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes encodePng(const Image& image);
+// quality 0..100; `gray` writes one channel.
+Bytes encodeJpeg(const Image& image, int quality, bool gray = false);
+
+// A picture of the given sides whose pixel (x, y) is `colourAt(x, y)`.
+template <class F>
+Image makeImage(int width, int height, F colourAt) {
+  Image image;
+  image.width = width;
+  image.height = height;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const std::array<std::uint8_t, 4> c = colourAt(x, y);
+      image.rgba.insert(image.rgba.end(), c.begin(), c.end());
+    }
+  }
+  return image;
+}
+
+inline std::array<std::uint8_t, 4> pixelAt(const Image& image, int x, int y) {
+  const std::size_t at =
+      (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) * 4;
+  return {image.rgba[at], image.rgba[at + 1], image.rgba[at + 2], image.rgba[at + 3]};
+}
+
+}  // namespace vex::pictures::testing
