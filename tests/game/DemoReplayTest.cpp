@@ -47,15 +47,23 @@ std::vector<DemoFrame> randomFrames(int count, std::uint32_t seed) {
   return frames;
 }
 
+// A recorder that also notes each frame's state after the player step, where
+// a replay writes its state lines.
+class StateNotingRecorder : public DemoRecorder {
+ public:
+  using DemoRecorder::DemoRecorder;
+  void inputDone(const GameSession& session) override { states += frameStateJson(session, frames()) + '\n'; }
+  std::string states;
+};
+
 // Plays the frames as the window layer would feed them, with a recorder
 // attached; returns the state line of every frame.
 std::string recordGame(const LevelData& level, const DataFiles& files, const std::vector<DemoFrame>& frames,
                        std::ostream& demoOut) {
   HeadlessGame game(level, files);
-  DemoRecorder recorder(demoOut);
+  StateNotingRecorder recorder(demoOut);
   GameSession& s = game.session;
   s.frameDriver = &recorder;
-  std::string states;
   DemoFrame held;
   for (std::size_t n = 0; n < frames.size() && !game.over(); ++n) {
     const DemoFrame& f = frames[n];
@@ -70,9 +78,8 @@ std::string recordGame(const LevelData& level, const DataFiles& files, const std
     held = f;
     bool done = true;
     s.RunIdle(done);
-    states += frameStateJson(s, n + 1) + '\n';
   }
-  return states;
+  return recorder.states;
 }
 
 TEST(DemoReplay, aRecordedGameReplaysIntoTheSameStates) {
@@ -84,13 +91,29 @@ TEST(DemoReplay, aRecordedGameReplaysIntoTheSameStates) {
   const Demo demo = readDemo(demoText.str());
   ASSERT_FALSE(demo.error) << *demo.error;
   ASSERT_EQ(demo.frames.size(), 1500u);
-  EXPECT_EQ(demo.frames, frames);
+  // Each frame reads the length of the frame before; the first reads 0.
+  std::vector<DemoFrame> read = frames;
+  for (std::size_t n = 0; n < read.size(); ++n) read[n].frameTime = n == 0 ? 0.0f : frames[n - 1].frameTime;
+  EXPECT_EQ(demo.frames, read);
 
   HeadlessGame replay(busyLevel(), art.files());
   std::ostringstream states;
   const ReplayResult result = replay.play(demo, &states);
   EXPECT_EQ(result.frames, 1500u);
-  EXPECT_EQ(states.str(), recorded);
+  // Compared line by line, so a failure names the first frame that differs.
+  std::istringstream a(states.str()), b(recorded);
+  std::string lineA, lineB;
+  for (int n = 1; std::getline(b, lineB); ++n) {
+    ASSERT_TRUE(std::getline(a, lineA)) << "replay ended before frame " << n;
+    if (lineA != lineB) {
+      std::size_t at = 0;
+      while (at < lineA.size() && at < lineB.size() && lineA[at] == lineB[at]) ++at;
+      const std::size_t from = at > 120 ? at - 120 : 0;
+      FAIL() << "frame " << n << " differs:\nreplay:   " << lineA.substr(from, 240)
+             << "\nrecorded: " << lineB.substr(from, 240);
+    }
+  }
+  EXPECT_FALSE(std::getline(a, lineA));
 }
 
 TEST(DemoReplay, everyRunGivesTheSameStates) {

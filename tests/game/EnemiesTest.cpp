@@ -53,7 +53,8 @@ TEST(EnemyWaves, aLevelWithOnlyAChickenGetsItOnTheFirstWave) {
   EXPECT_EQ(game.session.chickenActor->GetAnimation(), 4);
   game.frame(input());  // from the next frame on it walks at y = -3
   const DirectionRow row = *directionRow(game.session.enemies.chickenDir);
-  EXPECT_EQ(actorPos(*game.session.chickenActor), (Vec3{-450.0f + 3 * row.dx, -3, -450.0f + 3 * row.dz}));
+  EXPECT_EQ(actorPos(*game.session.chickenActor), (Vec3{-450.0f + 3.0f * static_cast<float>(row.dx), -3,
+                                                        -450.0f + 3.0f * static_cast<float>(row.dz)}));
   while (game.session.enemies.spawnCount < 3 && game.framesPlayed() < 100000) game.frame(input());
   EXPECT_EQ(game.session.enemies.spawnCount, 3);
 }
@@ -94,7 +95,9 @@ TEST(EnemyWalk, aWallContactStepsBack40AndDrawsANewDirection) {
   for (std::size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(game.session.enemies.zombieDir[i], dirs[i]) << i;
     const DirectionRow row = *directionRow(dirs[i]);
-    EXPECT_EQ(actorPos(*game.session.zombieActor[i]), (Vec3{60.0f + 5 * row.dx, 23, 0.0f + 5 * row.dz})) << i;
+    EXPECT_EQ(actorPos(*game.session.zombieActor[i]),
+              (Vec3{60.0f + 5.0f * static_cast<float>(row.dx), 23, 5.0f * static_cast<float>(row.dz)}))
+        << i;
   }
   mirror.Random(kSpawnRoll);
   EXPECT_EQ(game.session.random.seed(), mirror.seed());

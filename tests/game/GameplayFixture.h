@@ -64,7 +64,8 @@ inline std::vector<std::uint8_t> cubeMd2(float half, const std::vector<int>& fra
   const int frameSize = 40 + 4 * kVerts;
   const int ofsSt = 68, ofsTris = ofsSt + 4 * kSt, ofsFrames = ofsTris + 12 * kTris;
   const int ofsEnd = ofsFrames + frames * frameSize;
-  b.insert(b.end(), {'I', 'D', 'P', '2'});
+  b.reserve(static_cast<std::size_t>(ofsEnd));
+  for (char c : {'I', 'D', 'P', '2'}) b.push_back(static_cast<std::uint8_t>(c));
   for (std::int32_t v : {8, 8, 8, frameSize, 0, kVerts, kSt, kTris, 0, frames, 68, ofsSt, ofsTris, ofsFrames,
                          ofsEnd, ofsEnd}) {
     i32(v);
@@ -97,7 +98,8 @@ inline std::vector<std::uint8_t> cubeMd2(float half, const std::vector<int>& fra
   return b;
 }
 
-// An art folder with the three enemy models: cubes of half-size 20 with 16
+// An art folder with the three enemy models: cubes of half-size 45 (so even
+// the chicken, placed at y = -3, reaches the eye height 40) with 16
 // animations, the last (the zombie's death, 15) running past key frame 183.
 class EnemyArt {
  public:
@@ -107,7 +109,7 @@ class EnemyArt {
             ("vexhold-gameplay-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     std::vector<int> animations(15, 12);  // 0..14: key frames 0..179
     animations.push_back(40);             // 15: key frames 180..219
-    const auto model = cubeMd2(20, animations);
+    const auto model = cubeMd2(45, animations);
     for (const char* path : {"models/zombie/zombie.md2", "models/slang/tris.md2", "models/kip/tris.md2"}) {
       const auto file = root_ / path;
       std::filesystem::create_directories(file.parent_path());

@@ -265,8 +265,8 @@ TEST(PlayerCursor, isRecentredAndReadOnlyWhileTheProgramIsActive) {
   EXPECT_EQ(s.player.heading, 0.0f);
   EXPECT_EQ(s.player.pitch, 0.0f);
   EXPECT_EQ(s.player.mouseDX, 0);
-  // The game runs on: the held key still walks.
-  EXPECT_GT(s.player.playerPos.x, 150.0f);
+  // The game runs on: the held key is still read.
+  EXPECT_FLOAT_EQ(s.player.forwardSpeed, 0.6f);
 
   game.window.active = true;
   s.inputEngine->OnMouseMotion(40, 30);
