@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/engine/GlFunctions.h"
+#include "game/engine/GlProgram.h"
 #include "game/engine/GlShaders.h"
 #include "game/engine/PictureDecoding.h"
 #include "game/engine/Renderer.h"
@@ -23,11 +24,6 @@ namespace {
 const void* byteOffset(std::size_t bytes) {
   return reinterpret_cast<const void*>(bytes);
 }
-
-struct Program {
-  GLuint id = 0;
-  GLint viewProj = -1, model = -1, blend = -1, light = -1, texture = -1, meshes = -1;
-};
 
 // The sky cube seen from inside: per face its corners top-left, top-right,
 // bottom-right, bottom-left as they appear to a viewer facing it upright, in
@@ -78,7 +74,6 @@ class GlRenderer final : public Renderer {
     std::map<const Md2Model*, ActorMesh> actors;
   };
 
-  bool compile(Program& program, const char* vertex, const char* fragment, std::string& error);
   Mat4 viewProjection(const TTVScene::Impl& scene, bool atInfinity) const;
   GLuint texture(TTVScene::Impl& scene, SceneCache& cache, int index);
   GLuint upload(const pictures::Image& image, TextureWrap wrap);
@@ -107,55 +102,6 @@ class GlRenderer final : public Renderer {
   int drawCalls_ = 0, lastDrawCalls_ = 0;
 };
 
-bool GlRenderer::compile(Program& program, const char* vertex, const char* fragment, std::string& error) {
-  const auto shader = [&](GLenum kind, const char* source) -> GLuint {
-    const GLuint id = gl_.CreateShader(kind);
-    gl_.ShaderSource(id, 1, &source, nullptr);
-    gl_.CompileShader(id);
-    GLint ok = 0;
-    gl_.GetShaderiv(id, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-      char log[1024] = {};
-      gl_.GetShaderInfoLog(id, sizeof log - 1, nullptr, log);
-      error = std::string("shader does not compile: ") + log;
-      gl_.DeleteShader(id);
-      return 0;
-    }
-    return id;
-  };
-  const GLuint vs = shader(GL_VERTEX_SHADER, vertex);
-  if (!vs) return false;
-  const GLuint fs = shader(GL_FRAGMENT_SHADER, fragment);
-  if (!fs) {
-    gl_.DeleteShader(vs);
-    return false;
-  }
-  program.id = gl_.CreateProgram();
-  gl_.AttachShader(program.id, vs);
-  gl_.AttachShader(program.id, fs);
-  gl_.LinkProgram(program.id);
-  gl_.DeleteShader(vs);
-  gl_.DeleteShader(fs);
-  GLint ok = 0;
-  gl_.GetProgramiv(program.id, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char log[1024] = {};
-    gl_.GetProgramInfoLog(program.id, sizeof log - 1, nullptr, log);
-    error = std::string("shaders do not link: ") + log;
-    return false;
-  }
-  program.viewProj = gl_.GetUniformLocation(program.id, "uViewProj");
-  program.model = gl_.GetUniformLocation(program.id, "uModel");
-  program.blend = gl_.GetUniformLocation(program.id, "uBlend");
-  program.light = gl_.GetUniformLocation(program.id, "uLight");
-  program.texture = gl_.GetUniformLocation(program.id, "uTexture");
-  program.meshes = gl_.GetUniformLocation(program.id, "uMeshes");
-  gl_.UseProgram(program.id);
-  if (program.texture >= 0) gl_.Uniform1i(program.texture, 0);
-  if (program.meshes >= 0) gl_.Uniform1i(program.meshes, 1);
-  return true;
-}
-
 bool GlRenderer::init(std::string& error) {
   const auto* version = reinterpret_cast<const char*>(gl_.GetString(GL_VERSION));
   int major = 0, minor = 0;
@@ -163,9 +109,9 @@ bool GlRenderer::init(std::string& error) {
     error = std::string("OpenGL 3.3 is needed, the context offers ") + (version ? version : "nothing");
     return false;
   }
-  if (!compile(world_, shaders::kWorldVertex, shaders::kTexturedFragment, error) ||
-      !compile(actor_, shaders::kActorVertex, shaders::kTexturedFragment, error) ||
-      !compile(sky_, shaders::kSkyVertex, shaders::kTexturedFragment, error))
+  if (!compileProgram(gl_, world_, shaders::kWorldVertex, shaders::kTexturedFragment, error) ||
+      !compileProgram(gl_, actor_, shaders::kActorVertex, shaders::kTexturedFragment, error) ||
+      !compileProgram(gl_, sky_, shaders::kSkyVertex, shaders::kTexturedFragment, error))
     return false;
 
   placeholder_ = upload(missingTexturePicture(), TextureWrap::Repeat);
