@@ -87,6 +87,11 @@ void enemy(Stage& s, const char* file, const char* name, float alive, float dead
   a.StartAnimation(walkSpeed);
   for (int i = 0; i < 25; ++i) s.frame([&] { a.RenderActor(); });
   s.shoot(std::string(name) + "-walk");
+  // Face to face: at turn t a model looking towards -x looks along (-cos t, sin t).
+  s.camera.SetCamera(-std::cos(1.0f) * 80, 40, std::sin(1.0f) * 80, 0, 25, 0);
+  s.frame([&] { a.RenderActor(); });
+  s.shoot(std::string(name) + "-front");
+  s.camera.SetCamera(-90, 45, -110, 0, 25, 0);
   a.SetActorPosition(0, dead, 0);
   a.SetAnimation(die);
   a.StartAnimation(dieSpeed);
