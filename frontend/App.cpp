@@ -6,10 +6,13 @@
 
 namespace vex {
 
-App::App(const std::filesystem::path& programPath)
-    : files_(DataFiles::forProgram(programPath)), music_(files_) {
+App::App(const std::filesystem::path& programPath, Dialogs* dialogs, MusicPlayer* music)
+    : files_(DataFiles::forProgram(programPath)),
+      ownMusic_(files_),
+      dialogs_(dialogs ? *dialogs : ownDialogs_),
+      music_(music ? *music : ownMusic_) {
   form3_ = std::make_unique<TForm3>(level_, cursor_, dialogs_, music_, files_);
-  dialogs_.SetOwner(form3_.get());
+  ownDialogs_.SetOwner(form3_.get());
   form1_ = std::make_unique<TForm1>(level_, *form3_, cursor_, idle_, files_);
   form2_ = std::make_unique<Tform2>(level_, form3_->toolPanel(), cursor_, dialogs_, files_);
   form3_->SetWindows(*this);

@@ -56,7 +56,9 @@ int runProgram(int argc, char** argv) {
   if (!parsed.error.empty()) return usageError(parsed.error);
   if (runsWithoutWindows(parsed.line.action)) return runWithoutWindows(parsed.line);
 
-  App app(argc > 0 ? argv[0] : "vexhold");
+  // The program's own file, not argv[0]: started through PATH (as the desktop
+  // starts it) argv[0] is a bare name, and the art beside it would be missed.
+  App app(QCoreApplication::applicationFilePath().toStdString());
   app.start(parsed.line.levelToPlay);
   return QApplication::exec();
 }
