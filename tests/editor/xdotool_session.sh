@@ -55,8 +55,8 @@ cell() {  # number x y
 shot() { import -window root "$out_dir/$1.png"; }
 close_message() { step 0.5; shot "$1"; xdotool key Return; step; }
 
-for _ in $(seq 50); do
-  xdotool search --name '^Menu$' >/dev/null 2>&1 && break
+for _ in $(seq 100); do
+  xdotool search --onlyvisible --name '^Vexhold defender$' >/dev/null 2>&1 && break
   sleep 0.2
 done
 step 1
@@ -66,7 +66,7 @@ if [ "$mode" = program ]; then
 fi
 shot opening
 pick 192 32 121 1  # ComboBox1: "Groot"
-grid=$(xdotool search --name '^Menu$' | head -1)
+grid=$(xdotool search --onlyvisible --name '^Menu$' | head -1)
 xdotool windowfocus "$grid"  # back to the grid window: it takes the size
 step 0.5
 
@@ -122,4 +122,9 @@ fi
 step 1
 cmp "$out_dir/session.lvl" "$golden"
 echo "saved level matches $golden"
+if [ "$mode" = program ]; then
+  launcher $((16 + 84)) $((8 + 20))  # "Start level": the game takes the level
+  step 4
+  shot game
+fi
 echo "screenshots in $out_dir"
