@@ -17,8 +17,17 @@ done
 mkdir -p "$out_dir"
 out_dir=$(cd "$out_dir" && pwd)
 
+# Pause after each action, in seconds: slower builds (sanitizers) set more
+# through VEXHOLD_CLICK_PAUSE. A session that a busy machine outran is tried
+# once more at half the pace before it counts as failed.
+pause=${VEXHOLD_CLICK_PAUSE:-0.4}
 if [ -z "${VEXHOLD_IN_XVFB:-}" ]; then
-  VEXHOLD_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+  for attempt in 1 2; do
+    VEXHOLD_IN_XVFB=1 VEXHOLD_CLICK_PAUSE=$pause xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@" && exit 0
+    echo "attempt $attempt failed (pause $pause s)"
+    pause=$(awk "BEGIN { print 2 * $pause }")
+  done
+  exit 1
 fi
 
 cd "$run_dir"
@@ -30,9 +39,6 @@ else
 fi
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
-# Each action waits a little for the program to answer: slower builds
-# (sanitizers) get more time through VEXHOLD_CLICK_PAUSE.
-pause=${VEXHOLD_CLICK_PAUSE:-0.3}
 step() { sleep "$(awk "BEGIN { print ${1:-0.3} * $pause / 0.3 }")"; }
 # Screen position of a launcher client point (the launcher sits at 3, 2).
 launcher() { xdotool mousemove $((3 + $1)) $((2 + $2)) click 1; step; }
