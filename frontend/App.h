@@ -11,6 +11,7 @@
 #include <QObject>
 
 #include "common/DataFiles.h"
+#include "editor/ToolPanel.h"
 #include "editor/hoofdmenu.h"
 #include "frontend/Console.h"
 #include "frontend/LauncherWindows.h"
@@ -63,6 +64,8 @@ class App : public QObject, public LauncherWindows {
   std::unique_ptr<TForm3> form3_;
   std::unique_ptr<TForm1> form1_;
   std::unique_ptr<Tform2> form2_;
+  // The editor's handlers on the launcher's tool panel, working on form2_.
+  std::unique_ptr<ToolPanel> toolPanel_;
 };
 
 // main(): the command line, then the launcher or a windowless action.
