@@ -30,7 +30,8 @@ DemoFeeder::DemoFeeder(std::vector<DemoFrame> frames, std::ostream* stateOut)
 void DemoFeeder::frameStarts(GameSession& session) {
   if (finished()) return;
   const DemoFrame& frame = frames_[next_++];
-  session.engine->SetFixedFrameTime(frame.frameTime);
+  current_ = frame.frameTime;
+  session.engine->SetFixedFrameTime(next_ < frames_.size() ? frames_[next_].frameTime : frame.frameTime);
   tv::TTVInputEngine& in = *session.inputEngine;
   for (std::size_t code = 0; code < frame.keys.size(); ++code) {
     if (frame.keys.test(code) != held_.keys.test(code))
@@ -214,16 +215,22 @@ bool HeadlessGame::frame(const DemoFrame& input, std::ostream* stateOut) {
   if (over()) return false;
   feeder.setStateOut(stateOut);
   feeder.append(input);
-  bool done = true;
-  session.RunIdle(done);
-  if (!window.closed && session.idleHandler() == IdleHandler::EndScreen) session.RunIdle(done);
+  runPass();
   return true;
 }
 
+// One game frame, and the end-screen pass right after a frame that ended the game.
+void HeadlessGame::runPass() {
+  bool done = true;
+  session.RunIdle(done);
+  if (!window.closed && session.idleHandler() == IdleHandler::EndScreen) session.RunIdle(done);
+}
+
 ReplayResult HeadlessGame::play(const Demo& demo, std::ostream* stateOut) {
-  for (const DemoFrame& input : demo.frames) {
-    if (!frame(input, stateOut)) break;
-  }
+  // All lines first, so every frame can end with the next line's time.
+  feeder.setStateOut(stateOut);
+  for (const DemoFrame& input : demo.frames) feeder.append(input);
+  while (!over() && !feeder.finished()) runPass();
   ReplayResult result;
   result.frames = framesPlayed();
   result.outcome = session.outcome();

@@ -33,8 +33,11 @@ class DemoRecorder : public FrameDriver {
   std::size_t frames_ = 0;
 };
 
-// Feeds a demo frame by frame: the frame time to the engine's fixed clock and
-// the held keys, mouse motion, first button and wheel to the input engine.
+// Feeds a demo frame by frame: the held keys, mouse motion, first button and
+// wheel to the input engine, and each line's frame time to the player step.
+// The engine's clock ends every frame with the next line's time, since a
+// recording read in each frame the length of the frame before: so the
+// animations keep the recorded time too.
 // With a state stream it writes one JSON line per frame after the player step.
 class DemoFeeder : public FrameDriver {
  public:
@@ -43,6 +46,7 @@ class DemoFeeder : public FrameDriver {
   void setStateOut(std::ostream* stateOut) { stateOut_ = stateOut; }
   void frameStarts(GameSession& session) override;
   bool feedsInput() const override { return true; }
+  std::optional<float> frameTime() const override { return current_; }
   void inputDone(const GameSession& session) override;
   bool finished() const { return next_ >= frames_.size(); }
   std::size_t framesFed() const { return next_; }
@@ -52,6 +56,7 @@ class DemoFeeder : public FrameDriver {
   std::size_t next_ = 0;
   std::ostream* stateOut_;
   DemoFrame held_;  // what the input engine holds now
+  std::optional<float> current_;
 };
 
 // One JSON object (no line end) with the frame's state: player, game values,
@@ -122,6 +127,7 @@ class HeadlessGame {
   bool frame(const DemoFrame& input, std::ostream* stateOut = nullptr);
   bool over() const;
   std::size_t framesPlayed() const { return feeder.framesFed(); }
+  void runPass();
 
   LevelData level;
   RecordingLauncher launcher;

@@ -18,6 +18,9 @@ namespace vex {
 namespace {
 
 float frameTime(GameSession& s) {
+  if (s.frameDriver != nullptr) {
+    if (const auto fed = s.frameDriver->frameTime()) return *fed;
+  }
   return s.engine->FrameTime();
 }
 
