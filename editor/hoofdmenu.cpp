@@ -11,6 +11,7 @@
 
 #include "editor/CellPicture.h"
 #include "editor/GridGeometry.h"
+#include "tools/artgen/windowart/WindowArtResources.h"
 
 namespace vex {
 
@@ -31,6 +32,7 @@ Tform2::Tform2(LevelData& level, const ToolPanelWidgets& panel, CursorControl& c
       files_(files),
       pictures_(files_),
       rules_(level_, state_, view_, pictures_, dialogs_) {
+  windowart::initWindowArt();
   setObjectName("form2");
   setWindowTitle("Menu");
   setFont(QFont("Tahoma"));

@@ -17,13 +17,18 @@ inline constexpr std::size_t kMaxLevelFileBytes = std::size_t{1} << 20;
 inline constexpr std::string_view kInvalidNumericInput = "Invalid numeric input";
 inline constexpr std::string_view kLevelFileTooLarge = "File too large for a level (over 1 MiB)";
 
-// The 486 lines of the level, each ending in CR LF.
+// The 486 lines of the level, each ending in CR LF. Reals are written so
+// they read back bit for bit, -0 included; NaN (which no reader produces) is
+// written as 0 and an infinity as the largest float of its sign, so every
+// saved file loads again.
 std::string writeLevelText(const LevelData& level);
 
 // Reads a level from text into `level`. Booleans that are not read (short
-// file, other text) keep the value they have in `level` on entry. On error
-// the returned text is the message ("Invalid numeric input", ...) and
-// `level` is unchanged.
+// file, other text) keep the value they have in `level` on entry; numbers
+// past the end of the text become 0. On error the returned text is the
+// message ("Invalid numeric input", kLevelFileTooLarge) and `level` is
+// unchanged. Integers may be written in hexadecimal after "$", "x" or "0x";
+// up to 8 hexadecimal digits give the 32-bit pattern ("$FFFFFFFF" is -1).
 std::optional<std::string> readLevelText(std::string_view text, LevelData& level);
 
 // Loads a file into `level`; nothing changes unless the whole load succeeds.
@@ -31,7 +36,9 @@ std::optional<std::string> readLevelText(std::string_view text, LevelData& level
 std::optional<std::string> loadLevelFile(const std::filesystem::path& path, LevelData& level);
 
 // Saves through a temporary file in the target's folder renamed over the
-// target, so a failed save never destroys an existing file.
+// target, so a failed save never destroys an existing file. A symbolic link
+// stays a link: the file it points to is replaced. An existing file keeps
+// its permissions.
 std::optional<std::string> saveLevelFile(const std::filesystem::path& path, const LevelData& level);
 
 // The message for a failed system call: "File not found", "File access

@@ -128,8 +128,15 @@ std::optional<std::string> loadLevelFile(const std::filesystem::path& path, Leve
   return readLevelText(text, level);
 }
 
-std::optional<std::string> saveLevelFile(const std::filesystem::path& path, const LevelData& level) {
-  if (!path.has_filename()) return ioErrorText(EISDIR);
+std::optional<std::string> saveLevelFile(const std::filesystem::path& requested, const LevelData& level) {
+  if (!requested.has_filename()) return ioErrorText(EISDIR);
+  std::error_code ignored;
+  std::filesystem::path path = requested;
+  if (std::filesystem::is_symlink(requested, ignored)) {
+    // Replace what the link points to, not the link.
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(requested, ignored);
+    if (!ignored) path = resolved;
+  }
   int rawFd = -1;
   auto created = createTemporaryBeside(path, rawFd);
   if (const int* error = std::get_if<int>(&created)) return ioErrorText(*error);

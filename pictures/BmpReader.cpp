@@ -1,5 +1,6 @@
-// Windows bitmaps: 1, 4 and 8 bits with a palette, 16, 24 and 32 bits
-// direct, uncompressed or with bit-field masks; bottom-up and top-down.
+// Windows bitmaps: 1, 4 and 8 bits with a palette (8 and 4 bits also
+// run-length coded), 16, 24 and 32 bits direct, plain or with bit-field
+// masks; bottom-up and top-down.
 
 #include <array>
 #include <bit>
@@ -14,6 +15,8 @@ namespace {
 
 constexpr std::size_t kFileHeaderSize = 14;
 constexpr std::uint32_t kCompressionNone = 0;
+constexpr std::uint32_t kCompressionRle8 = 1;
+constexpr std::uint32_t kCompressionRle4 = 2;
 constexpr std::uint32_t kCompressionBitFields = 3;
 
 struct Rgb {
@@ -86,6 +89,11 @@ std::optional<std::string> checkFormat(const BmpHeader& header) {
       return "BMP bit fields are empty";
     return std::nullopt;
   }
+  if (header.compression == kCompressionRle8 || header.compression == kCompressionRle4) {
+    const int rleBits = header.compression == kCompressionRle8 ? 8 : 4;
+    if (bits != rleBits) return "BMP run-length coding with " + std::to_string(bits) + " bits per pixel";
+    return std::nullopt;
+  }
   if (header.compression != kCompressionNone) {
     return "Compressed BMP (method " + std::to_string(header.compression) + ") is not supported";
   }
@@ -151,6 +159,61 @@ void decodeRow(std::span<const std::uint8_t> row, const BmpHeader& header, const
   }
 }
 
+// Run-length coded rows (8 or 4 bits): pairs of count and value, or an
+// escape (count 0) for line end, picture end, a jump or a literal run.
+// Pixels the data skips stay black; pixels outside the picture are dropped.
+std::optional<std::string> decodeRunLength(std::span<const std::uint8_t> data, const BmpHeader& header,
+                                           const std::vector<Rgb>& palette, Image& image) {
+  const auto width = static_cast<std::size_t>(header.width);
+  const auto height = static_cast<std::size_t>(header.height);
+  const bool fourBits = header.compression == kCompressionRle4;
+  std::size_t x = 0;
+  std::size_t y = 0;  // stored row
+  const auto put = [&](std::size_t index) {
+    if (x < width && y < height) {
+      const std::size_t row = header.topDown ? y : height - 1 - y;
+      std::uint8_t* pixel = image.rgba.data() + (row * width + x) * 4;
+      const Rgb colour = index < palette.size() ? palette[index] : Rgb{};
+      pixel[0] = colour.r;
+      pixel[1] = colour.g;
+      pixel[2] = colour.b;
+    }
+    ++x;
+  };
+  std::size_t pos = 0;
+  while (pos + 1 < data.size()) {
+    const std::size_t count = data[pos];
+    const std::uint8_t value = data[pos + 1];
+    pos += 2;
+    if (count > 0) {
+      for (std::size_t i = 0; i < count; ++i)
+        put(fourBits ? (i % 2 == 0 ? value >> 4 : value & 0x0F) : value);
+      continue;
+    }
+    if (value == 0) {
+      x = 0;
+      ++y;
+    } else if (value == 1) {
+      return std::nullopt;
+    } else if (value == 2) {
+      if (pos + 1 >= data.size()) break;
+      x += data[pos];
+      y += data[pos + 1];
+      pos += 2;
+    } else {
+      const std::size_t literalBytes = fourBits ? (value + 1u) / 2u : value;
+      if (pos + literalBytes > data.size()) break;
+      for (std::size_t i = 0; i < value; ++i) {
+        const std::uint8_t byte = data[pos + (fourBits ? i / 2 : i)];
+        put(fourBits ? (i % 2 == 0 ? byte >> 4 : byte & 0x0F) : byte);
+      }
+      pos += literalBytes + literalBytes % 2;  // literal runs are padded to 16 bits
+    }
+    if (y >= height) return std::nullopt;
+  }
+  return "BMP pixel data is cut off";
+}
+
 // Many writers leave the fourth byte of 32-bit pixels zero: a picture that
 // would be wholly transparent is taken as opaque.
 void makeOpaqueIfInvisible(Image& image) {
@@ -173,6 +236,14 @@ PictureResult readBmp(std::span<const std::uint8_t> bytes) {
   if (auto* error = std::get_if<std::string>(&paletteOrError)) return failure(std::move(*error));
   const std::vector<Rgb>& palette = std::get<std::vector<Rgb>>(paletteOrError);
 
+  if (header.compression == kCompressionRle8 || header.compression == kCompressionRle4) {
+    if (header.pixelOffset > bytes.size()) return failure("BMP pixel data is cut off");
+    Image image = blankImage(static_cast<int>(header.width), static_cast<int>(header.height));
+    if (auto error = decodeRunLength(bytes.subspan(header.pixelOffset), header, palette, image)) {
+      return failure(std::move(*error));
+    }
+    return success(std::move(image));
+  }
   // Rows are padded to whole 32-bit words.
   const std::size_t stride =
       (static_cast<std::size_t>(header.width) * static_cast<std::size_t>(header.bitsPerPixel) + 31) / 32 * 4;

@@ -1,5 +1,6 @@
 #include "platform/MediaPlayer.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include <QAudioDevice>
@@ -13,6 +14,9 @@ namespace {
 constexpr int kBytesPerFrame = audio::kChannels * 2;
 constexpr int kBufferFrames = audio::kSampleRate / 2;  // half a second queued
 constexpr int kPumpMilliseconds = 20;
+// One pump decodes at most this much, so filling the sink's buffer at the
+// start is spread over several passes of the event loop.
+constexpr qsizetype kMostFramesPerPump = audio::kSampleRate / 10;
 }  // namespace
 
 MediaPlayer::MediaPlayer(const DataFiles& files, QObject* parent) : QObject(parent), files_(files) {

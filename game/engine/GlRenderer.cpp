@@ -1,10 +1,488 @@
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "game/engine/GlFunctions.h"
+#include "game/engine/GlShaders.h"
+#include "game/engine/PictureDecoding.h"
 #include "game/engine/Renderer.h"
+#include "game/engine/SceneState.h"
+#include "game/engine/TTVEngine.h"
+#include "game/engine/VecMath.h"
+#include "game/engine/ViewMath.h"
+#include "game/engine/WorldGeometry.h"
 
 namespace vex::tv {
 
-std::unique_ptr<Renderer> createGlRenderer(GlSurface&, std::string& error) {
-  error = "the OpenGL renderer is not built yet";
-  return nullptr;
+namespace {
+
+const void* byteOffset(std::size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);
+}
+
+struct Program {
+  GLuint id = 0;
+  GLint viewProj = -1, model = -1, blend = -1, light = -1, texture = -1, meshes = -1;
+};
+
+// The sky cube seen from inside: per face its corners top-left, top-right,
+// bottom-right, bottom-left as they appear to a viewer facing it upright, in
+// the order front (+z), back (-z), left (-x), right (+x), top (+y), bottom (-y).
+constexpr float kSkyCorners[6][4][3] = {
+    {{-1, 1, 1}, {1, 1, 1}, {1, -1, 1}, {-1, -1, 1}},
+    {{1, 1, -1}, {-1, 1, -1}, {-1, -1, -1}, {1, -1, -1}},
+    {{-1, 1, -1}, {-1, 1, 1}, {-1, -1, 1}, {-1, -1, -1}},
+    {{1, 1, 1}, {1, 1, -1}, {1, -1, -1}, {1, -1, 1}},
+    {{-1, 1, -1}, {1, 1, -1}, {1, 1, 1}, {-1, 1, 1}},
+    {{-1, -1, 1}, {1, -1, 1}, {1, -1, -1}, {-1, -1, -1}},
+};
+
+class GlRenderer final : public Renderer {
+ public:
+  GlRenderer(GlSurface& surface, GlFunctions gl) : surface_(surface), gl_(gl) {}
+  ~GlRenderer() override;
+  bool init(std::string& error);
+
+  void beginFrame(bool clearDepthOnly) override;
+  void drawSky(TTVScene::Impl& scene, const SkyFaces& faces) override;
+  void drawActor(TTVScene::Impl& scene, const ActorDrawing& actor) override;
+  void queueMesh(TTVScene::Impl& scene, const MeshData& mesh) override;
+  void endFrame() override;
+  void forgetScene(const TTVScene::Impl& scene) override;
+  int drawCallsLastFrame() const override { return lastDrawCalls_; }
+  void setNaiveDrawing(bool naive) override { naive_ = naive; }
+
+ private:
+  struct GlTexture {
+    GLuint id = 0;  // 0: the placeholder
+    std::uint32_t version = 0;
+  };
+  struct ActorMesh {
+    GLuint vao = 0, frames = 0, uvs = 0;
+    int verticesPerFrame = 0;
+  };
+  struct SceneCache {
+    std::uint64_t version = 0;
+    GLuint vao = 0, vbo = 0, placeBuffer = 0, placeTexture = 0;
+    std::vector<TextureBatch> batches;
+    std::vector<MeshRange> ranges;
+    std::vector<float> uploadedPlaces;
+    std::vector<std::uint8_t> queued;
+    bool anyQueued = false;
+    std::map<int, GlTexture> textures;
+    std::map<const Md2Model*, ActorMesh> actors;
+  };
+
+  bool compile(Program& program, const char* vertex, const char* fragment, std::string& error);
+  Mat4 viewProjection(const TTVScene::Impl& scene, bool atInfinity) const;
+  GLuint texture(TTVScene::Impl& scene, SceneCache& cache, int index);
+  GLuint upload(const pictures::Image& image, TextureWrap wrap);
+  ActorMesh& actorMesh(SceneCache& cache, const Md2Model& model);
+  void uploadWorld(TTVScene::Impl& scene, SceneCache& cache);
+  void uploadPlaces(const TTVScene::Impl& scene, SceneCache& cache);
+  void drawWorld(TTVScene::Impl& scene, SceneCache& cache);
+  void release(SceneCache& cache);
+  void draw(GLint first, GLsizei count) {
+    gl_.DrawArrays(GL_TRIANGLES, first, count);
+    ++drawCalls_;
+  }
+
+  GlSurface& surface_;
+  GlFunctions gl_;
+  Program world_, actor_, sky_;
+  GLuint placeholder_ = 0, skySampler_ = 0, skyVao_ = 0, skyVbo_ = 0;
+  std::map<const TTVScene::Impl*, SceneCache> scenes_;
+  bool inFrame_ = false, naive_ = false;
+  int drawCalls_ = 0, lastDrawCalls_ = 0;
+};
+
+bool GlRenderer::compile(Program& program, const char* vertex, const char* fragment, std::string& error) {
+  const auto shader = [&](GLenum kind, const char* source) -> GLuint {
+    const GLuint id = gl_.CreateShader(kind);
+    gl_.ShaderSource(id, 1, &source, nullptr);
+    gl_.CompileShader(id);
+    GLint ok = 0;
+    gl_.GetShaderiv(id, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+      char log[1024] = {};
+      gl_.GetShaderInfoLog(id, sizeof log - 1, nullptr, log);
+      error = std::string("shader does not compile: ") + log;
+      gl_.DeleteShader(id);
+      return 0;
+    }
+    return id;
+  };
+  const GLuint vs = shader(GL_VERTEX_SHADER, vertex);
+  if (!vs) return false;
+  const GLuint fs = shader(GL_FRAGMENT_SHADER, fragment);
+  if (!fs) {
+    gl_.DeleteShader(vs);
+    return false;
+  }
+  program.id = gl_.CreateProgram();
+  gl_.AttachShader(program.id, vs);
+  gl_.AttachShader(program.id, fs);
+  gl_.LinkProgram(program.id);
+  gl_.DeleteShader(vs);
+  gl_.DeleteShader(fs);
+  GLint ok = 0;
+  gl_.GetProgramiv(program.id, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char log[1024] = {};
+    gl_.GetProgramInfoLog(program.id, sizeof log - 1, nullptr, log);
+    error = std::string("shaders do not link: ") + log;
+    return false;
+  }
+  program.viewProj = gl_.GetUniformLocation(program.id, "uViewProj");
+  program.model = gl_.GetUniformLocation(program.id, "uModel");
+  program.blend = gl_.GetUniformLocation(program.id, "uBlend");
+  program.light = gl_.GetUniformLocation(program.id, "uLight");
+  program.texture = gl_.GetUniformLocation(program.id, "uTexture");
+  program.meshes = gl_.GetUniformLocation(program.id, "uMeshes");
+  gl_.UseProgram(program.id);
+  if (program.texture >= 0) gl_.Uniform1i(program.texture, 0);
+  if (program.meshes >= 0) gl_.Uniform1i(program.meshes, 1);
+  return true;
+}
+
+bool GlRenderer::init(std::string& error) {
+  const auto* version = reinterpret_cast<const char*>(gl_.GetString(GL_VERSION));
+  int major = 0, minor = 0;
+  if (!version || std::sscanf(version, "%d.%d", &major, &minor) != 2 || major * 10 + minor < 33) {
+    error = std::string("OpenGL 3.3 is needed, the context offers ") + (version ? version : "nothing");
+    return false;
+  }
+  if (!compile(world_, shaders::kWorldVertex, shaders::kTexturedFragment, error) ||
+      !compile(actor_, shaders::kActorVertex, shaders::kTexturedFragment, error) ||
+      !compile(sky_, shaders::kSkyVertex, shaders::kTexturedFragment, error))
+    return false;
+
+  placeholder_ = upload(missingTexturePicture(), TextureWrap::Repeat);
+
+  // The sky always clamps, whatever its pictures were loaded with: a
+  // repeating edge would bleed the opposite side into the seams.
+  gl_.GenSamplers(1, &skySampler_);
+  gl_.SamplerParameteri(skySampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  gl_.SamplerParameteri(skySampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  gl_.SamplerParameteri(skySampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  gl_.SamplerParameteri(skySampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+
+  std::vector<float> sky;
+  const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  for (const auto& face : kSkyCorners)
+    for (int corner : {0, 1, 2, 0, 2, 3}) {
+      sky.insert(sky.end(),
+                 {face[corner][0], face[corner][1], face[corner][2], uv[corner][0], uv[corner][1]});
+    }
+  gl_.GenVertexArrays(1, &skyVao_);
+  gl_.BindVertexArray(skyVao_);
+  gl_.GenBuffers(1, &skyVbo_);
+  gl_.BindBuffer(GL_ARRAY_BUFFER, skyVbo_);
+  gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sky.size() * sizeof(float)), sky.data(),
+                 GL_STATIC_DRAW);
+  gl_.EnableVertexAttribArray(0);
+  gl_.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 5 * sizeof(float), byteOffset(0));
+  gl_.EnableVertexAttribArray(1);
+  gl_.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 5 * sizeof(float), byteOffset(3 * sizeof(float)));
+  gl_.BindVertexArray(0);
+  if (const GLenum e = gl_.GetError(); e != GL_NO_ERROR) {
+    error = "OpenGL error " + std::to_string(e) + " while setting up";
+    return false;
+  }
+  return true;
+}
+
+GlRenderer::~GlRenderer() {
+  surface_.makeCurrent();
+  for (auto& [scene, cache] : scenes_) release(cache);
+  for (const Program* p : {&world_, &actor_, &sky_})
+    if (p->id) gl_.DeleteProgram(p->id);
+  if (placeholder_) gl_.DeleteTextures(1, &placeholder_);
+  if (skySampler_) gl_.DeleteSamplers(1, &skySampler_);
+  if (skyVbo_) gl_.DeleteBuffers(1, &skyVbo_);
+  if (skyVao_) gl_.DeleteVertexArrays(1, &skyVao_);
+}
+
+void GlRenderer::release(SceneCache& cache) {
+  for (auto& [index, t] : cache.textures)
+    if (t.id) gl_.DeleteTextures(1, &t.id);
+  for (auto& [model, a] : cache.actors) {
+    gl_.DeleteBuffers(1, &a.frames);
+    gl_.DeleteBuffers(1, &a.uvs);
+    gl_.DeleteVertexArrays(1, &a.vao);
+  }
+  if (cache.vbo) gl_.DeleteBuffers(1, &cache.vbo);
+  if (cache.vao) gl_.DeleteVertexArrays(1, &cache.vao);
+  if (cache.placeBuffer) gl_.DeleteBuffers(1, &cache.placeBuffer);
+  if (cache.placeTexture) gl_.DeleteTextures(1, &cache.placeTexture);
+  cache = SceneCache{};
+}
+
+void GlRenderer::forgetScene(const TTVScene::Impl& scene) {
+  const auto found = scenes_.find(&scene);
+  if (found == scenes_.end()) return;
+  if (surface_.makeCurrent()) release(found->second);
+  scenes_.erase(found);
+}
+
+void GlRenderer::beginFrame(bool clearDepthOnly) {
+  inFrame_ = surface_.makeCurrent();
+  drawCalls_ = 0;
+  for (auto& [scene, cache] : scenes_) {
+    std::fill(cache.queued.begin(), cache.queued.end(), 0);
+    cache.anyQueued = false;
+  }
+  if (!inFrame_) return;
+  gl_.Viewport(0, 0, surface_.width(), surface_.height());
+  gl_.ClearColor(0.08f, 0.08f, 0.1f, 1);
+  gl_.DepthMask(GL_TRUE);
+  gl_.Clear(clearDepthOnly ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  gl_.Enable(GL_DEPTH_TEST);
+  gl_.DepthFunc(GL_LEQUAL);
+  gl_.Disable(GL_CULL_FACE);  // faces show from both sides
+}
+
+Mat4 GlRenderer::viewProjection(const TTVScene::Impl& scene, bool atInfinity) const {
+  const float aspect = surface_.height() > 0 ? float(surface_.width()) / float(surface_.height()) : 1.0f;
+  const Mat4 view = atInfinity ? lookDirection(scene.eye, scene.target) : lookAt(scene.eye, scene.target);
+  return perspective(scene.fovDegrees, aspect, scene.farDistance) * view;
+}
+
+GLuint GlRenderer::upload(const pictures::Image& image, TextureWrap wrap) {
+  GLuint id = 0;
+  gl_.GenTextures(1, &id);
+  gl_.ActiveTexture(GL_TEXTURE0);
+  gl_.BindTexture(GL_TEXTURE_2D, id);
+  gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.rgba.data());
+  const GLint mode = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
+  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
+  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  gl_.GenerateMipmap(GL_TEXTURE_2D);
+  return id;
+}
+
+GLuint GlRenderer::texture(TTVScene::Impl& scene, SceneCache& cache, int index) {
+  const TextureEntry* entry = scene.textures.at(index);
+  if (!entry) return placeholder_;
+  GlTexture& t = cache.textures[index];
+  if (t.version == entry->version) return t.id ? t.id : placeholder_;
+  if (t.id) gl_.DeleteTextures(1, &t.id);
+  t = GlTexture{0, entry->version};
+  const pictures::Image* image = scene.textures.picture(index, scene.engine.Files());
+  GLint maxSide = 0;
+  gl_.GetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
+  if (image && image->width > 0 && image->height > 0 && image->width <= maxSide && image->height <= maxSide &&
+      image->rgba.size() == static_cast<std::size_t>(image->width) * image->height * 4) {
+    t.id = upload(*image, entry->wrap);
+  } else if (image) {
+    std::cerr << "vexhold: texture \"" << entry->name << "\" cannot be used (" << image->width << " x "
+              << image->height << "), drawn as a placeholder\n";
+  }
+  return t.id ? t.id : placeholder_;
+}
+
+void GlRenderer::drawSky(TTVScene::Impl& scene, const SkyFaces& faces) {
+  if (!inFrame_) return;
+  SceneCache& cache = scenes_[&scene];
+  gl_.UseProgram(sky_.id);
+  const Mat4 vp = viewProjection(scene, true);
+  gl_.UniformMatrix4fv(sky_.viewProj, 1, GL_FALSE, vp.m.data());
+  gl_.Disable(GL_DEPTH_TEST);
+  gl_.DepthMask(GL_FALSE);
+  gl_.BindVertexArray(skyVao_);
+  gl_.ActiveTexture(GL_TEXTURE0);
+  for (int face = 0; face < 6; ++face) {
+    gl_.BindTexture(GL_TEXTURE_2D, texture(scene, cache, faces[static_cast<std::size_t>(face)]));
+    gl_.BindSampler(0, skySampler_);
+    draw(face * 6, 6);
+  }
+  gl_.BindSampler(0, 0);
+  gl_.DepthMask(GL_TRUE);
+  gl_.Enable(GL_DEPTH_TEST);
+}
+
+GlRenderer::ActorMesh& GlRenderer::actorMesh(SceneCache& cache, const Md2Model& model) {
+  ActorMesh& mesh = cache.actors[&model];
+  if (mesh.vao) return mesh;
+  const int perFrame = static_cast<int>(model.triangles.size()) * 3;
+  std::vector<float> frames;
+  frames.reserve(static_cast<std::size_t>(perFrame) * 6 * model.frames.size());
+  for (const Md2Model::Frame& frame : model.frames)
+    for (const Md2Model::Triangle& tri : model.triangles) {
+      const Vec3 a = frame.vertices[tri.vertex[0]], b = frame.vertices[tri.vertex[1]],
+                 c = frame.vertices[tri.vertex[2]];
+      const Vec3 n = normalised(cross(b - a, c - a));
+      for (const Vec3& p : {a, b, c}) frames.insert(frames.end(), {p.x, p.y, p.z, n.x, n.y, n.z});
+    }
+  std::vector<float> uvs;
+  uvs.reserve(static_cast<std::size_t>(perFrame) * 2);
+  for (const Md2Model::Triangle& tri : model.triangles)
+    for (int k = 0; k < 3; ++k) {
+      const auto& st = model.texCoords[tri.texCoord[static_cast<std::size_t>(k)]];
+      uvs.insert(uvs.end(), {st[0], st[1]});
+    }
+  mesh.verticesPerFrame = perFrame;
+  gl_.GenVertexArrays(1, &mesh.vao);
+  gl_.BindVertexArray(mesh.vao);
+  gl_.GenBuffers(1, &mesh.uvs);
+  gl_.BindBuffer(GL_ARRAY_BUFFER, mesh.uvs);
+  gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(uvs.size() * sizeof(float)), uvs.data(),
+                 GL_STATIC_DRAW);
+  gl_.EnableVertexAttribArray(3);
+  gl_.VertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), byteOffset(0));
+  gl_.GenBuffers(1, &mesh.frames);
+  gl_.BindBuffer(GL_ARRAY_BUFFER, mesh.frames);
+  gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frames.size() * sizeof(float)), frames.data(),
+                 GL_STATIC_DRAW);
+  for (GLuint attribute : {0u, 1u, 2u}) gl_.EnableVertexAttribArray(attribute);
+  gl_.BindVertexArray(0);
+  return mesh;
+}
+
+void GlRenderer::drawActor(TTVScene::Impl& scene, const ActorDrawing& actor) {
+  if (!inFrame_ || !actor.model || actor.model->triangles.empty()) return;
+  SceneCache& cache = scenes_[&scene];
+  ActorMesh& mesh = actorMesh(cache, *actor.model);
+  gl_.UseProgram(actor_.id);
+  const Mat4 vp = viewProjection(scene, false);
+  const Mat4 model = actorModel(actor.position, actor.rotation.y, actor.scale);
+  gl_.UniformMatrix4fv(actor_.viewProj, 1, GL_FALSE, vp.m.data());
+  gl_.UniformMatrix4fv(actor_.model, 1, GL_FALSE, model.m.data());
+  gl_.Uniform1f(actor_.blend, actor.blend.weight);
+  const Vec3 light = normalised({0.6f, 0.75f, 0.25f});
+  gl_.Uniform3f(actor_.light, light.x, light.y, light.z);
+  gl_.ActiveTexture(GL_TEXTURE0);
+  gl_.BindTexture(GL_TEXTURE_2D, texture(scene, cache, actor.texture));
+
+  gl_.BindVertexArray(mesh.vao);
+  gl_.BindBuffer(GL_ARRAY_BUFFER, mesh.frames);
+  const std::size_t stride = 6 * sizeof(float);
+  const std::size_t frameBytes = static_cast<std::size_t>(mesh.verticesPerFrame) * stride;
+  const std::size_t from = static_cast<std::size_t>(actor.blend.from) * frameBytes;
+  const std::size_t to = static_cast<std::size_t>(actor.blend.to) * frameBytes;
+  gl_.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, GLsizei(stride), byteOffset(from));
+  gl_.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, GLsizei(stride), byteOffset(from + 3 * sizeof(float)));
+  gl_.VertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, GLsizei(stride), byteOffset(to));
+  draw(0, mesh.verticesPerFrame);
+  gl_.BindVertexArray(0);
+}
+
+void GlRenderer::queueMesh(TTVScene::Impl& scene, const MeshData& mesh) {
+  if (!inFrame_) return;
+  SceneCache& cache = scenes_[&scene];
+  if (cache.queued.size() < scene.meshes.size()) cache.queued.resize(scene.meshes.size(), 0);
+  if (mesh.index >= 0 && static_cast<std::size_t>(mesh.index) < cache.queued.size())
+    cache.queued[static_cast<std::size_t>(mesh.index)] = 1;
+  cache.anyQueued = true;
+}
+
+void GlRenderer::uploadWorld(TTVScene::Impl& scene, SceneCache& cache) {
+  const WorldGeometry geometry = buildWorldGeometry(scene.meshPointers());
+  cache.batches = geometry.batches;
+  cache.ranges = geometry.ranges;
+  cache.uploadedPlaces.clear();
+  if (!cache.vao) {
+    gl_.GenVertexArrays(1, &cache.vao);
+    gl_.GenBuffers(1, &cache.vbo);
+    gl_.GenBuffers(1, &cache.placeBuffer);
+    gl_.GenTextures(1, &cache.placeTexture);
+  }
+  gl_.BindVertexArray(cache.vao);
+  gl_.BindBuffer(GL_ARRAY_BUFFER, cache.vbo);
+  gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.vertices.size() * sizeof(WorldVertex)),
+                 geometry.vertices.data(), GL_STATIC_DRAW);
+  const GLsizei stride = sizeof(WorldVertex);
+  gl_.EnableVertexAttribArray(0);
+  gl_.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, byteOffset(offsetof(WorldVertex, x)));
+  gl_.EnableVertexAttribArray(1);
+  gl_.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, byteOffset(offsetof(WorldVertex, u)));
+  gl_.EnableVertexAttribArray(2);
+  gl_.VertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, stride, byteOffset(offsetof(WorldVertex, shade)));
+  gl_.EnableVertexAttribArray(3);
+  gl_.VertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, byteOffset(offsetof(WorldVertex, mesh)));
+  gl_.BindVertexArray(0);
+  cache.version = scene.geometryVersion;
+}
+
+// Each mesh's place and whether it is drawn this frame, uploaded only when
+// something changed: a sinking door costs a few bytes, not a new level.
+void GlRenderer::uploadPlaces(const TTVScene::Impl& scene, SceneCache& cache) {
+  std::vector<float> places(std::max<std::size_t>(scene.meshes.size(), 1) * 4, 0.0f);
+  for (std::size_t i = 0; i < scene.meshes.size(); ++i) {
+    const Vec3 p = scene.meshes[i]->position;
+    const bool shown = !naive_ && i < cache.queued.size() && cache.queued[i];
+    places[4 * i] = p.x;
+    places[4 * i + 1] = p.y;
+    places[4 * i + 2] = p.z;
+    places[4 * i + 3] = shown || naive_ ? 1.0f : 0.0f;
+  }
+  gl_.ActiveTexture(GL_TEXTURE1);
+  gl_.BindTexture(GL_TEXTURE_BUFFER, cache.placeTexture);
+  if (places != cache.uploadedPlaces) {
+    gl_.BindBuffer(GL_TEXTURE_BUFFER, cache.placeBuffer);
+    gl_.BufferData(GL_TEXTURE_BUFFER, static_cast<GLsizeiptr>(places.size() * sizeof(float)), places.data(),
+                   GL_DYNAMIC_DRAW);
+    gl_.TexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, cache.placeBuffer);
+    gl_.BindBuffer(GL_TEXTURE_BUFFER, 0);
+    cache.uploadedPlaces = std::move(places);
+  }
+  gl_.ActiveTexture(GL_TEXTURE0);
+}
+
+void GlRenderer::drawWorld(TTVScene::Impl& scene, SceneCache& cache) {
+  if (cache.version != scene.geometryVersion) uploadWorld(scene, cache);
+  if (cache.batches.empty()) return;
+  gl_.UseProgram(world_.id);
+  const Mat4 vp = viewProjection(scene, false);
+  gl_.UniformMatrix4fv(world_.viewProj, 1, GL_FALSE, vp.m.data());
+  uploadPlaces(scene, cache);
+  gl_.BindVertexArray(cache.vao);
+  gl_.ActiveTexture(GL_TEXTURE0);
+  if (naive_) {
+    // The benchmark's yardstick: every mesh on its own.
+    for (const MeshRange& range : cache.ranges) {
+      const auto m = static_cast<std::size_t>(range.mesh);
+      if (m >= cache.queued.size() || !cache.queued[m]) continue;
+      gl_.BindTexture(GL_TEXTURE_2D, texture(scene, cache, range.texture));
+      draw(range.first, range.count);
+    }
+  } else {
+    for (const TextureBatch& batch : cache.batches) {
+      gl_.BindTexture(GL_TEXTURE_2D, texture(scene, cache, batch.texture));
+      draw(batch.first, batch.count);
+    }
+  }
+  gl_.BindVertexArray(0);
+}
+
+void GlRenderer::endFrame() {
+  if (!inFrame_) return;
+  for (auto& [scene, cache] : scenes_)
+    if (cache.anyQueued) drawWorld(*const_cast<TTVScene::Impl*>(scene), cache);
+  surface_.swapBuffers();
+  lastDrawCalls_ = drawCalls_;
+  inFrame_ = false;
+}
+
+}  // namespace
+
+std::unique_ptr<Renderer> createGlRenderer(GlSurface& surface, std::string& error) {
+  if (!surface.makeCurrent()) {
+    error = "the window's OpenGL context cannot be made current";
+    return nullptr;
+  }
+  GlFunctions gl;
+  if (!gl.load(surface, error)) return nullptr;
+  auto renderer = std::make_unique<GlRenderer>(surface, gl);
+  if (!renderer->init(error)) return nullptr;
+  return renderer;
 }
 
 }  // namespace vex::tv

@@ -57,6 +57,7 @@ std::string checkHeader(const Header& h, std::size_t fileSize) {
   if (h.numTriangles < 0 || h.numTriangles > kMaxTriangles) return "triangle count out of range";
   if (h.numTexCoords < 0 || h.numTexCoords > kMaxTexCoords) return "texture coordinate count out of range";
   if (h.numSkins < 0 || h.numSkins > kMaxSkins) return "skin count out of range";
+  if (static_cast<long long>(h.numFrames) * h.numTriangles > kMaxFrameTriangles) return "model too large";
   if (h.numTriangles > 0 && h.numTexCoords < 1) return "triangles without texture coordinates";
   if (h.frameSize < static_cast<std::int64_t>(kFrameHeaderSize) + 4 * std::int64_t(h.numVertices) ||
       h.frameSize > static_cast<std::int64_t>(kFrameHeaderSize) + 4 * std::int64_t(kMaxVertices))

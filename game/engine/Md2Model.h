@@ -49,6 +49,8 @@ inline constexpr int kMaxTriangles = 8192;
 inline constexpr int kMaxTexCoords = 8192;
 inline constexpr int kMaxSkins = 32;
 inline constexpr int kMaxSkinSide = 8192;
+// Frames times triangles: what a renderer has to hold for the whole model.
+inline constexpr long long kMaxFrameTriangles = 2'000'000;
 }  // namespace md2caps
 
 Md2Result loadMd2(std::span<const std::uint8_t> bytes);

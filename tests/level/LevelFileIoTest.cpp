@@ -71,16 +71,31 @@ TEST_F(LevelFileIo, saveReplacesAnExistingFileAndKeepsItsPermissions) {
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
+TEST_F(LevelFileIo, saveThroughALinkReplacesTheLinkedFile) {
+  fs::create_directories(folder_ / "real");
+  put(folder_ / "real" / "maze.lvl", "old");
+  fs::create_symlink(folder_ / "real" / "maze.lvl", folder_ / "link.lvl");
+  ASSERT_EQ(saveLevelFile(folder_ / "link.lvl", sampleLevel()), std::nullopt);
+  EXPECT_TRUE(fs::is_symlink(folder_ / "link.lvl"));
+  EXPECT_EQ(contents(folder_ / "real" / "maze.lvl"), writeLevelText(sampleLevel()));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder_ / "real"), fs::directory_iterator()), 1);
+}
+
 TEST_F(LevelFileIo, loadErrorsAndTheLevelStaysAsItWas) {
   put(folder_ / "broken.lvl", "250\r\nTRUE\r\nTRUE\r\nTRUE\r\n1.5\r\nnot a number\r\n");
   put(folder_ / "huge.lvl", std::string(kMaxLevelFileBytes + 10, '\n'));
   fs::create_directories(folder_ / "folder.lvl");
   put(folder_ / "plain", "x");
+  // A pipe without a writer and an endless device must neither block nor
+  // be read for ever.
+  ASSERT_EQ(::mkfifo((folder_ / "pipe.lvl").c_str(), 0600), 0);
   struct Row {
     fs::path path;
     std::string error;
   };
   const Row rows[] = {
+      {folder_ / "pipe.lvl", "File access denied"},
+      {"/dev/zero", "File access denied"},
       {folder_ / "missing.lvl", "File not found"},
       {folder_ / "plain" / "below-a-file.lvl", "File not found"},
       {folder_ / "broken.lvl", "Invalid numeric input"},
@@ -153,6 +168,37 @@ TEST(IoErrorText, errorNumbersGiveTheKnownMessages) {
       {EMFILE, "I/O error 24"},
   };
   for (const Row& r : rows) EXPECT_EQ(ioErrorText(r.error), r.text) << r.error;
+}
+
+}  // namespace
+}  // namespace vex
+
+namespace vex {
+namespace {
+
+// The sample levels under tests/data/levels were written by a separate
+// script; they must load, the LF-only copy to the same record.
+TEST(LevelFixtures, sampleLevelsLoad) {
+  const std::filesystem::path folder = std::filesystem::path(VEXHOLD_TEST_DATA) / "levels";
+  LevelData empty;
+  ASSERT_EQ(loadLevelFile(folder / "klein-empty.lvl", empty), std::nullopt);
+  LevelData fresh;
+  resetToStartValues(fresh);
+  applySizeText(fresh, "Klein");
+  EXPECT_EQ(empty, fresh);
+
+  LevelData sample;
+  ASSERT_EQ(loadLevelFile(folder / "klein-sample.lvl", sample), std::nullopt);
+  EXPECT_EQ(describeLevel(sample),
+            "size 250, wall segments 12, raised cells 3, stairs 1, doors 1, enemies zombie chicken, "
+            "start (-200, 200), finish (200, -200)");
+  LevelData lfOnly;
+  ASSERT_EQ(loadLevelFile(folder / "klein-sample-lf.lvl", lfOnly), std::nullopt);
+  EXPECT_EQ(lfOnly, sample);
+  // Written back, the sample is the same file byte for byte.
+  std::ifstream in(folder / "klein-sample.lvl", std::ios::binary);
+  EXPECT_EQ(writeLevelText(sample),
+            std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
 }
 
 }  // namespace

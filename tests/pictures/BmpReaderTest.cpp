@@ -66,7 +66,7 @@ Bytes makeBmp(const BmpSpec& s) {
       (static_cast<std::size_t>(s.width) * static_cast<std::size_t>(s.bits) + 31) / 32 * 4;
   for (const Bytes& row : s.rows) {
     Bytes padded = row;
-    padded.resize(stride, 0xEE);
+    if (padded.size() < stride) padded.resize(stride, 0xEE);  // run-length rows are longer
     b.insert(b.end(), padded.begin(), padded.end());
   }
   put32(b, 2, static_cast<std::uint32_t>(b.size()));
@@ -190,6 +190,45 @@ TEST(BmpReader, thirtyTwoBitsAndBitFields) {
   EXPECT_EQ(pixelAt(*result.image, 0, 0), (Rgba{255, 0, 255, 255}));
 }
 
+TEST(BmpReader, runLengthCodedRows) {
+  BmpSpec eight;
+  eight.width = 4;
+  eight.height = 3;
+  eight.bits = 8;
+  eight.compression = 1;
+  eight.palette = {kRed, kGreen, kBlue, kWhite};
+  eight.colourCount = 4;
+  // Stored bottom row: a run of three reds, a run of one white, line end.
+  // Then a jump 2 right and 1 up, which leaves the middle row black; then a
+  // literal run of three (green, white, red) padded to even length, whose
+  // red falls outside the picture; picture end.
+  eight.rows = {{3, 0, 1, 3, 0, 0, 0, 2, 2, 1, 0, 3, 1, 3, 0, 0, 0, 1}};
+  PictureResult result = readBmp(makeBmp(eight));
+  ASSERT_TRUE(result.image) << result.error;
+  const Image& image = *result.image;
+  EXPECT_EQ(pixelAt(image, 0, 2), kRed);
+  EXPECT_EQ(pixelAt(image, 2, 2), kRed);
+  EXPECT_EQ(pixelAt(image, 3, 2), kWhite);
+  EXPECT_EQ(pixelAt(image, 0, 1), kBlack);
+  EXPECT_EQ(pixelAt(image, 3, 1), kBlack);
+  EXPECT_EQ(pixelAt(image, 0, 0), kBlack);
+  EXPECT_EQ(pixelAt(image, 1, 0), kBlack);
+  EXPECT_EQ(pixelAt(image, 2, 0), kGreen);
+  EXPECT_EQ(pixelAt(image, 3, 0), kWhite);
+
+  BmpSpec four = eight;
+  four.width = 3;
+  four.height = 1;
+  four.bits = 4;
+  four.compression = 2;
+  four.rows = {{3, 0x12, 0, 1}};  // 1, 2, 1
+  result = readBmp(makeBmp(four));
+  ASSERT_TRUE(result.image) << result.error;
+  EXPECT_EQ(pixelAt(*result.image, 0, 0), kGreen);
+  EXPECT_EQ(pixelAt(*result.image, 1, 0), kBlue);
+  EXPECT_EQ(pixelAt(*result.image, 2, 0), kGreen);
+}
+
 TEST(BmpReader, brokenFilesGiveMessages) {
   BmpSpec good;
   good.width = 4;
@@ -238,7 +277,17 @@ TEST(BmpReader, brokenFilesGiveMessages) {
   rows.push_back({"palette cut", makeBmp(s), "BMP palette is cut off"});
   s = good;
   s.compression = 1;
-  rows.push_back({"run-length", makeBmp(s), "Compressed BMP (method 1) is not supported"});
+  rows.push_back({"run-length on 24 bits", makeBmp(s), "BMP run-length coding with 24 bits per pixel"});
+  s = good;
+  s.compression = 4;
+  rows.push_back({"JPEG inside", makeBmp(s), "Compressed BMP (method 4) is not supported"});
+  s = good;
+  s.bits = 8;
+  s.compression = 1;
+  s.palette = {kRed};
+  s.colourCount = 1;
+  s.rows = {{3, 0, 0, 0}};  // no picture end: the data stops
+  rows.push_back({"run-length cut", makeBmp(s), "BMP pixel data is cut off"});
   s = good;
   s.bits = 7;
   rows.push_back({"odd depth", makeBmp(s), "BMP with 7 bits per pixel is not supported"});

@@ -11,7 +11,9 @@
 
 namespace vex::pictures::testing {
 
-Bytes encodeJpeg(const Image& image, int quality, bool gray) {
+Bytes encodeJpeg(const Image& image, int quality, JpegColours colours) {
+  const bool gray = colours == JpegColours::Gray;
+  const int components = gray ? 1 : colours == JpegColours::Cmyk ? 4 : 3;
   jpeg_compress_struct info{};
   jpeg_error_mgr errors{};
   info.err = jpeg_std_error(&errors);
@@ -21,20 +23,17 @@ Bytes encodeJpeg(const Image& image, int quality, bool gray) {
   jpeg_mem_dest(&info, &buffer, &size);
   info.image_width = static_cast<JDIMENSION>(image.width);
   info.image_height = static_cast<JDIMENSION>(image.height);
-  info.input_components = gray ? 1 : 3;
-  info.in_color_space = gray ? JCS_GRAYSCALE : JCS_RGB;
+  info.input_components = components;
+  info.in_color_space = gray ? JCS_GRAYSCALE : colours == JpegColours::Cmyk ? JCS_CMYK : JCS_RGB;
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, quality, TRUE);
   jpeg_start_compress(&info, TRUE);
-  std::vector<JSAMPLE> row(static_cast<std::size_t>(image.width) * 3);
+  std::vector<JSAMPLE> row(static_cast<std::size_t>(image.width * components));
   while (info.next_scanline < info.image_height) {
     for (int x = 0; x < image.width; ++x) {
       const auto pixel = pixelAt(image, x, static_cast<int>(info.next_scanline));
-      if (gray) {
-        row[static_cast<std::size_t>(x)] = pixel[0];
-      } else {
-        for (int c = 0; c < 3; ++c)
-          row[static_cast<std::size_t>(x * 3 + c)] = pixel[static_cast<std::size_t>(c)];
+      for (int c = 0; c < components; ++c) {
+        row[static_cast<std::size_t>(x * components + c)] = pixel[static_cast<std::size_t>(c)];
       }
     }
     JSAMPROW rows[1] = {row.data()};

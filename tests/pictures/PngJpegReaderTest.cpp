@@ -88,7 +88,8 @@ TEST(PngReader, brokenFilesGiveMessages) {
 
 TEST(JpegReader, colourAndGreyPicturesReadBack) {
   for (const bool gray : {false, true}) {
-    const PictureResult result = readJpeg(encodeJpeg(halvesImage(), 95, gray));
+    const PictureResult result = readJpeg(
+        encodeJpeg(halvesImage(), 95, gray ? testing::JpegColours::Gray : testing::JpegColours::Rgb));
     ASSERT_TRUE(result.image) << result.error;
     const Image& image = *result.image;
     ASSERT_EQ(image.width, 16);
@@ -133,6 +134,8 @@ TEST(JpegReader, brokenFilesGiveMessagesAndTheProgramGoesOn) {
       {"too many pixels", withJpegSides(good, 8000, 8000), "JPEG picture is too large (8000 x 8000)"},
       {"zero height", withJpegSides(good, 16, 0), "JPEG file cannot be read"},
       {"sides claimed, no data", withJpegSides(good, 4000, 4000), "JPEG file cannot be read"},
+      {"CMYK", encodeJpeg(halvesImage(), 90, testing::JpegColours::Cmyk),
+       "JPEG file cannot be read: CMYK pictures are not supported"},
   };
   for (const Row& r : rows) {
     const PictureResult result = readJpeg(r.bytes);

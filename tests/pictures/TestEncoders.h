@@ -13,8 +13,9 @@ namespace vex::pictures::testing {
 using Bytes = std::vector<std::uint8_t>;
 
 Bytes encodePng(const Image& image);
-// quality 0..100; `gray` writes one channel.
-Bytes encodeJpeg(const Image& image, int quality, bool gray = false);
+enum class JpegColours { Rgb, Gray, Cmyk };
+// quality 0..100; Cmyk writes the four RGBA bytes as C, M, Y, K.
+Bytes encodeJpeg(const Image& image, int quality, JpegColours colours = JpegColours::Rgb);
 
 // A picture of the given sides whose pixel (x, y) is `colourAt(x, y)`.
 template <class F>

@@ -28,6 +28,7 @@ void brass(StereoBuffer& out, WavetableCache& tables, const Note& n, Rng& rng) {
     LowPass filter(out.sampleRate, 1.2);
     const double detune = std::pow(2.0, rng.range(-6.0, 6.0) / 1200.0);
     double phase = rng.uniform();
+    const Pan pan = Pan::at(n.pan + (player == 0 ? -0.1 : 0.1));
     for (int i = 0; i < static_cast<int>((length + 0.25) * out.sampleRate); ++i) {
       const double t = static_cast<double>(i) / out.sampleRate;
       const double env = adsr(t, length, 0.03, 0.15, 0.75, 0.25);
@@ -35,7 +36,7 @@ void brass(StereoBuffer& out, WavetableCache& tables, const Note& n, Rng& rng) {
       phase += hz * detune * vibrato / out.sampleRate;
       const double cutoff = hz * (1.2 + 7.0 * env);
       out.add(first + static_cast<std::size_t>(i), 0.12 * env * filter.process(table.sample(phase), cutoff),
-              n.pan + (player == 0 ? -0.1 : 0.1));
+              pan);
     }
   }
 }
@@ -45,7 +46,7 @@ void timpani(StereoBuffer& out, double at, double hz, double level) {
   for (int i = 0; i < out.sampleRate * 2; ++i) {
     const double t = static_cast<double>(i) / out.sampleRate;
     const double tone = std::sin(kTau * hz * t) + 0.4 * std::sin(kTau * hz * 1.5 * t) * std::exp(-t / 0.2);
-    out.add(first + static_cast<std::size_t>(i), level * tone * std::exp(-t / 0.55), 0.0);
+    out.add(first + static_cast<std::size_t>(i), level * tone * std::exp(-t / 0.55), Pan{});
   }
 }
 

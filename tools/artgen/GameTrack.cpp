@@ -61,30 +61,32 @@ void kick(StereoBuffer& out, double at) {
   for (int i = 0; i < out.sampleRate * 3 / 10; ++i) {
     const double t = static_cast<double>(i) / out.sampleRate;
     phase += (45.0 + 85.0 * std::exp(-t / 0.03)) / out.sampleRate;
-    out.add(first + static_cast<std::size_t>(i), 0.9 * std::sin(kTau * phase) * std::exp(-t / 0.12), 0.0);
+    out.add(first + static_cast<std::size_t>(i), 0.9 * std::sin(kTau * phase) * std::exp(-t / 0.12), Pan{});
   }
 }
 
 void snare(StereoBuffer& out, double at, Noise& noise) {
   const std::size_t first = frameAt(out, at);
   double lowpassed = 0.0;
+  const Pan pan = Pan::at(0.1);
   for (int i = 0; i < out.sampleRate / 4; ++i) {
     const double t = static_cast<double>(i) / out.sampleRate;
     const double n = noise.next();
     lowpassed += 0.3 * (n - lowpassed);
     const double body = 0.35 * std::sin(kTau * 190.0 * t) * std::exp(-t / 0.05);
-    out.add(first + static_cast<std::size_t>(i), body + 0.45 * (n - lowpassed) * std::exp(-t / 0.09), 0.1);
+    out.add(first + static_cast<std::size_t>(i), body + 0.45 * (n - lowpassed) * std::exp(-t / 0.09), pan);
   }
 }
 
 void hat(StereoBuffer& out, double at, double decay, double level, Noise& noise) {
   const std::size_t first = frameAt(out, at);
   double lowpassed = 0.0;
+  const Pan pan = Pan::at(0.35);
   for (int i = 0; i < static_cast<int>(decay * 5 * out.sampleRate); ++i) {
     const double t = static_cast<double>(i) / out.sampleRate;
     const double n = noise.next();
     lowpassed += 0.6 * (n - lowpassed);
-    out.add(first + static_cast<std::size_t>(i), level * (n - lowpassed) * std::exp(-t / decay), 0.35);
+    out.add(first + static_cast<std::size_t>(i), level * (n - lowpassed) * std::exp(-t / decay), pan);
   }
 }
 
@@ -96,6 +98,7 @@ void sawVoice(StereoBuffer& out, WavetableCache& tables, double at, double lengt
   LowPass filter(out.sampleRate, 1.4);
   const std::size_t first = frameAt(out, at);
   const double release = 0.12;
+  const Pan place = Pan::at(pan);
   double phase = 0.0;
   for (int i = 0; i < static_cast<int>((length + release) * out.sampleRate); ++i) {
     const double t = static_cast<double>(i) / out.sampleRate;
@@ -103,7 +106,7 @@ void sawVoice(StereoBuffer& out, WavetableCache& tables, double at, double lengt
     const double env = adsr(t, length, attack, 0.25, 0.6, release);
     const double cutoff = hz * (1.5 + brightness * (0.3 + env));
     out.add(first + static_cast<std::size_t>(i), level * env * filter.process(table.sample(phase), cutoff),
-            pan);
+            place);
   }
 }
 
@@ -119,7 +122,7 @@ void leadVoice(StereoBuffer& out, WavetableCache& tables, double at, double leng
     phase2 += hz * vibrato * 1.004 / out.sampleRate;
     const double env = adsr(t, length * 0.9, 0.01, 0.1, 0.7, 0.1);
     out.add(first + static_cast<std::size_t>(i), 0.16 * env * (table.sample(phase) + table.sample(phase2)),
-            0.0);
+            Pan{});
   }
 }
 
@@ -174,11 +177,12 @@ void playBar(StereoBuffer& drums, StereoBuffer& music, StereoBuffer& lead, Wavet
 void crash(StereoBuffer& out, double at, Noise& noise) {
   const std::size_t first = frameAt(out, at);
   double lowpassed = 0.0;
+  const Pan pan = Pan::at(-0.3);
   for (int i = 0; i < out.sampleRate * 2; ++i) {
     const double t = static_cast<double>(i) / out.sampleRate;
     const double n = noise.next();
     lowpassed += 0.5 * (n - lowpassed);
-    out.add(first + static_cast<std::size_t>(i), 0.25 * (n - lowpassed) * std::exp(-t / 0.6), -0.3);
+    out.add(first + static_cast<std::size_t>(i), 0.25 * (n - lowpassed) * std::exp(-t / 0.6), pan);
   }
 }
 

@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <tuple>
 
 #include "tools/artgen/Music.h"
@@ -105,12 +106,19 @@ void sing(StereoBuffer& out, const SungNote& n, const Wavetable& table, Rng& rng
   for (int singer = 0; singer < 3; ++singer) {
     const double detune = std::pow(2.0, rng.range(-9.0, 9.0) / 1200.0);
     const double vibRate = rng.range(4.6, 5.8), vibPhase = rng.range(0.0, 1.0);
-    const double pan = kPan[static_cast<std::size_t>(n.part)] + rng.range(-0.2, 0.2);
+    const Pan pan = Pan::at(kPan[static_cast<std::size_t>(n.part)] + rng.range(-0.2, 0.2));
     double phase = rng.uniform();
+    // The vibrato's sine by turning a unit vector a little each sample.
+    const double turn = 2.0 * std::numbers::pi * vibRate / rate;
+    const double turnCos = std::cos(turn), turnSin = std::sin(turn);
+    double vibCos = std::cos(2.0 * std::numbers::pi * vibPhase);
+    double vibSin = std::sin(2.0 * std::numbers::pi * vibPhase);
     for (std::size_t i = 0; i < count; ++i) {
       const double t = static_cast<double>(i) / rate;
-      const double vibrato =
-          1.0 + 0.004 * std::min(t / 0.8, 1.0) * std::sin(6.2832 * (vibRate * t + vibPhase));
+      const double nextCos = vibCos * turnCos - vibSin * turnSin;
+      vibSin = vibSin * turnCos + vibCos * turnSin;
+      vibCos = nextCos;
+      const double vibrato = 1.0 + 0.004 * std::min(t / 0.8, 1.0) * vibSin;
       phase += hz * detune * vibrato / rate;
       const double env = adsr(t, n.length, 0.45, 0.3, 0.85, release);
       out.add(first + i, table.sample(phase) * env * kLevel[static_cast<std::size_t>(n.part)] * 0.12, pan);

@@ -1,5 +1,8 @@
 #include "tools/artgen/Music.h"
 
+#include <cstdio>
+#include <ctime>
+
 #include "tools/artgen/ArtSink.h"
 #include "tools/artgen/AudioEncoder.h"
 
@@ -8,12 +11,16 @@ namespace {
 
 void encode(ArtSink& sink, const std::string& relativePath, const StereoBuffer& audio, AudioFormat format,
             int bitRate) {
+  const std::clock_t started = std::clock();
   const std::string error = encodeAudio(sink.prepare(relativePath), audio, format, bitRate);
   if (!error.empty()) {
     sink.fail("cannot write " + relativePath + ": " + error);
     return;
   }
   sink.countFile();
+  std::printf("    %-18s %5.1f s of music, peak %.3f, rms %.3f, encoded in %.2f s\n", relativePath.c_str(),
+              audio.seconds(), audio.peak(), audio.rms(),
+              static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC);
 }
 
 }  // namespace

@@ -70,11 +70,9 @@ StereoBuffer::StereoBuffer(int rate, double seconds)
       left(static_cast<std::size_t>(seconds * rate), 0.0f),
       right(static_cast<std::size_t>(seconds * rate), 0.0f) {}
 
-void StereoBuffer::add(std::size_t i, double value, double pan) {
-  if (i >= left.size()) return;
-  const double angle = (pan + 1.0) * std::numbers::pi / 4.0;
-  left[i] += static_cast<float>(value * std::cos(angle));
-  right[i] += static_cast<float>(value * std::sin(angle));
+Pan Pan::at(double position) {
+  const double angle = (position + 1.0) * std::numbers::pi / 4.0;
+  return {std::cos(angle), std::sin(angle)};
 }
 
 double StereoBuffer::peak() const {
@@ -175,7 +173,10 @@ double adsr(double t, double held, double attack, double decay, double sustain, 
 }
 
 double LowPass::process(double input, double cutoffHz) {
-  const double f = 2.0 * std::sin(std::numbers::pi * std::min(cutoffHz, rate_ * 0.2) / rate_);
+  // 2 sin(x) by its series: the cutoff moves every sample, and x stays below 0.63.
+  const double x = std::numbers::pi * std::min(cutoffHz, rate_ * 0.2) / rate_;
+  const double x2 = x * x;
+  const double f = 2.0 * x * (1.0 - x2 / 6.0 * (1.0 - x2 / 20.0));
   low_ += f * band_;
   const double high = input - low_ - damping_ * band_;
   band_ += f * high;

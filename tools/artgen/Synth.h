@@ -9,6 +9,12 @@
 
 namespace vex::artgen {
 
+// Constant-power gains of a position from -1 (left) to 1 (right).
+struct Pan {
+  double left = 0.7071, right = 0.7071;
+  static Pan at(double position);
+};
+
 struct StereoBuffer {
   int sampleRate = 44100;
   std::vector<float> left, right;
@@ -18,7 +24,12 @@ struct StereoBuffer {
   double seconds() const { return static_cast<double>(left.size()) / sampleRate; }
   // Adds a sample at frame i with constant-power panning (-1 left .. 1 right);
   // frames outside the buffer are dropped.
-  void add(std::size_t i, double value, double pan);
+  void add(std::size_t i, double value, double pan) { add(i, value, Pan::at(pan)); }
+  void add(std::size_t i, double value, const Pan& pan) {
+    if (i >= left.size()) return;
+    left[i] += static_cast<float>(value * pan.left);
+    right[i] += static_cast<float>(value * pan.right);
+  }
   double peak() const;
   double rms() const;
   // Scales so the loudest sample is `target` of full scale.

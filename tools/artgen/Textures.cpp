@@ -20,6 +20,14 @@ double grain(int x, int y, std::uint32_t seed) {
   return static_cast<double>(hashPoint(x % N, y % N, 7, seed) & 0xFFFF) / 65535.0 - 0.5;
 }
 
+// Fractal noise on a lattice turned by 45 degrees, so thresholded patches do not
+// come out as axis-aligned blocks. (x + y, x - y) shift by whole lattice periods
+// when x or y moves by the picture's side, so the picture still tiles.
+double slantedFbm(double x, double y, double cell, int octaves, std::uint32_t seed) {
+  const int period = static_cast<int>(N / cell);
+  return periodicFbm((x + y) / cell, (x - y + N) / cell, period, octaves, seed);
+}
+
 // Rust running down from a point: strongest just below it, fading with depth,
 // ragged at the sides.
 double rustStreak(double x, double y, double hx, double hy, std::uint32_t seed) {
@@ -92,7 +100,7 @@ QImage doorTexture() {
       if (d < 3.0) c = rgb8(150, 150, 140) * (1.1 - d / 6.0);
     }
     // Rust eats through paint and steel alike.
-    const double rot = periodicFbm(fx / 64.0, fy / 64.0, 4, 4, 23) + 0.06 * grain(x, y, 24);
+    const double rot = slantedFbm(fx, fy, 64.0, 4, 23) + 0.06 * grain(x, y, 24);
     const double amount = 0.9 * smoothstep(0.54, 0.74, rot);
     const Rgb rust = mix(rgb8(110, 48, 18), rgb8(176, 96, 40), periodicNoise(fx / 8.0, fy / 8.0, N / 8, 25));
     return mix(c, rust, amount);
@@ -145,7 +153,7 @@ QImage stairTexture() {
     const double tone = periodicFbm(fx / 32.0, fy / 32.0, 8, 4, 41);
     const double light = bump(fx + N - 1, fy + N - 1) - bump(fx + 1, fy + 1);
     Rgb c = steel * (0.62 + 0.5 * tone + 0.45 * light + 0.05 * grain(x, y, 42));
-    const double rot = periodicFbm(fx / 32.0, fy / 32.0, 8, 4, 43);
+    const double rot = slantedFbm(fx, fy, 32.0, 4, 43);
     const double inGroove = 1.0 - bump(fx, fy);
     return mix(c, rgb8(122, 60, 26), inGroove * 0.8 * smoothstep(0.56, 0.76, rot + 0.05 * grain(x, y, 44)));
   });

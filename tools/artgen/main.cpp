@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 
 #include <QGuiApplication>
@@ -24,13 +25,22 @@ int usage() {
   return 2;
 }
 
+// Runs one stage and prints the processor time it took (the build machines are
+// shared, so wall time says little).
+template <class Stage>
+void timed(const char* name, Stage stage) {
+  const std::clock_t started = std::clock();
+  stage();
+  std::printf("  %-16s %6.2f s\n", name, static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC);
+}
+
 void writeRunDirectory(vex::artgen::ArtSink& sink, const std::filesystem::path& out) {
-  vex::artgen::writeEditorPictures(sink);
-  vex::artgen::writeTextures(sink);
-  vex::artgen::writeSky(sink);
-  vex::artgen::writeEndPictures(sink);
-  vex::artgen::writeMusic(sink);
-  vex::artgen::writeModels(out);
+  timed("editor pictures", [&] { vex::artgen::writeEditorPictures(sink); });
+  timed("textures", [&] { vex::artgen::writeTextures(sink); });
+  timed("sky", [&] { vex::artgen::writeSky(sink); });
+  timed("end pictures", [&] { vex::artgen::writeEndPictures(sink); });
+  timed("music", [&] { vex::artgen::writeMusic(sink); });
+  timed("models", [&] { vex::artgen::writeModels(out); });
 }
 
 }  // namespace
@@ -40,6 +50,7 @@ int main(int argc, char** argv) {
   if (argc != 2 && !windowArt) return usage();
   QGuiApplication app(argc, argv);
   const auto started = std::chrono::steady_clock::now();
+  const std::clock_t processorStart = std::clock();
   const std::filesystem::path out(windowArt ? argv[2] : argv[1]);
   vex::artgen::ArtSink sink(out);
   if (windowArt) {
@@ -48,7 +59,8 @@ int main(int argc, char** argv) {
     writeRunDirectory(sink, out);
   }
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
-  std::printf("vexhold_artgen: %d files in %s, %.2f s\n", sink.fileCount(), out.string().c_str(),
-              took.count());
+  const double processor = static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC;
+  std::printf("vexhold_artgen: %d files in %s, %.2f s (%.2f s processor)\n", sink.fileCount(),
+              out.string().c_str(), took.count(), processor);
   return sink.ok() ? 0 : 1;
 }

@@ -1,0 +1,75 @@
+#include "HitCost.h"
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "BenchFakes.h"
+#include "platform/CursorControl.h"
+
+namespace vex::bench {
+
+namespace {
+
+// The player's contact probes: offsets from the eye.
+constexpr Vec3 kProbeOffsets[11] = {{10, -20, -10},  {-10, 20, -10}, {-10, -20, -10}, {10, -35, 10},
+                                    {-10, -35, -10}, {-10, -35, 10}, {10, -35, -10},  {10, -35, 0},
+                                    {-10, -35, 0},   {0, -35, -10},  {0, -35, 10}};
+
+struct Segment {
+  Vec3 from, to;
+};
+
+std::vector<Segment> probeSegments(const LevelData& level) {
+  std::vector<Segment> out;
+  const int side = std::clamp(static_cast<int>(2 * level.levelSize / kCellSize), 1, kGridSide);
+  for (int row = 0; row < side; ++row) {
+    for (int column = 0; column < side; ++column) {
+      Vec3 eye = cellCentre(row, column, level.levelSize);
+      eye.y = 40 + floorAltitude(floorLevelOf(level.grid[static_cast<std::size_t>(cellIndex(row, column))]));
+      for (const Vec3& d : kProbeOffsets) out.push_back({eye, {eye.x + d.x, eye.y + d.y, eye.z + d.z}});
+    }
+  }
+  return out;
+}
+
+constexpr int kBatch = 60;
+constexpr int kBatches = 3000;
+
+}  // namespace
+
+double medianNanosecondsOf60Probes(const LevelData& fixture) {
+  LevelData level = fixture;
+  NullLauncher launcher;
+  CountingCursor cursor;
+  HeadlessWindow window;
+  GameSession session(level, launcher, cursor, window, DataFiles());
+  session.FormCreate();
+  session.startspel();
+  tv::TTVScene& scene = *session.scene;
+  const std::vector<Segment> segments = probeSegments(level);
+  tv::HitInfo info;
+  // The first test builds the scene's search structure; that is start-up work.
+  scene.SceneHitTest(segments[0].from, segments[0].to, info, 1, 3, false);
+
+  std::vector<double> costs;
+  costs.reserve(kBatches);
+  std::size_t next = 0;
+  int hits = 0;
+  for (int batch = 0; batch < kBatches; ++batch) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kBatch; ++i) {
+      const Segment& s = segments[next];
+      next = (next + 1) % segments.size();
+      hits += scene.SceneHitTest(s.from, s.to, info, 1, 3, false) ? 1 : 0;
+    }
+    costs.push_back(
+        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::nth_element(costs.begin(), costs.begin() + kBatches / 2, costs.end());
+  // Keeps the tests from being optimised away.
+  if (hits < 0) return -1;
+  return costs[kBatches / 2];
+}
+
+}  // namespace vex::bench

@@ -1,0 +1,12 @@
+#pragma once
+// What the player's collision probes cost the scene.
+
+#include "level/LevelData.h"
+
+namespace vex::bench {
+
+// Median nanoseconds of 60 scene hit tests along the player's probe segments,
+// with the player standing at the centre of every cell of `level` in turn.
+double medianNanosecondsOf60Probes(const LevelData& level);
+
+}  // namespace vex::bench

@@ -1,0 +1,62 @@
+#include "frontend/App.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QTimer>
+
+namespace vex {
+
+App::App(const std::filesystem::path& programPath)
+    : files_(DataFiles::forProgram(programPath)), music_(files_) {
+  form3_ = std::make_unique<TForm3>(level_, cursor_, dialogs_, music_, files_);
+  dialogs_.SetOwner(form3_.get());
+  form1_ = std::make_unique<TForm1>(level_, *form3_, cursor_, idle_, files_);
+  form2_ = std::make_unique<Tform2>(level_, form3_->toolPanel(), cursor_, dialogs_, files_);
+  form3_->SetWindows(*this);
+  connect(form3_.get(), &TForm3::closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+  form1_->installEventFilter(this);
+}
+
+App::~App() {
+  idle_.SetHandler({});
+  // The windows hold references to each other's parts: the game window and
+  // the grid go first, the launcher they talk to last.
+  form2_.reset();
+  form1_.reset();
+  form3_.reset();
+}
+
+void App::start(const std::optional<std::string>& levelToPlay) {
+  form3_->show();
+  if (levelToPlay)
+    QTimer::singleShot(0, form3_.get(), [this, path = *levelToPlay] { form3_->LoadAndPlay(path); });
+}
+
+// Closing the game window in any way closes the launcher, which ends the program.
+bool App::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == form1_.get() && event->type() == QEvent::Close)
+    QTimer::singleShot(0, form3_.get(), [this] { form3_->close(); });
+  return QObject::eventFilter(watched, event);
+}
+
+void App::ShowGameWindow() {
+  form1_->show();
+}
+
+void App::startspel() {
+  form1_->startspel();
+}
+
+void App::ShowEditorGrid() {
+  form2_->show();
+}
+
+void App::HideEditorGrid() {
+  form2_->hide();
+}
+
+void App::CloseEditorGrid() {
+  form2_->close();
+}
+
+}  // namespace vex

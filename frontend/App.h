@@ -1,0 +1,64 @@
+#pragma once
+// The running program: the one level, pointer, dialogs, idle loop, music and
+// art lookup, and the three windows made in their order (launcher, game
+// window, editor grid). Everything is owned here and handed on by reference.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <QObject>
+
+#include "common/DataFiles.h"
+#include "editor/hoofdmenu.h"
+#include "frontend/Console.h"
+#include "frontend/LauncherWindows.h"
+#include "game/gameengine.h"
+#include "level/LevelData.h"
+#include "platform/IdleLoop.h"
+#include "platform/MediaPlayer.h"
+#include "platform/QtCursorControl.h"
+#include "platform/QtDialogs.h"
+
+namespace vex {
+
+class App : public QObject, public LauncherWindows {
+  Q_OBJECT
+ public:
+  // Needs the QApplication; makes the windows, shows none.
+  explicit App(const std::filesystem::path& programPath);
+  ~App() override;
+
+  // Shows the launcher; a level given on the command line is played once the
+  // message loop runs, as "Level laden" plays the file chosen in its dialog.
+  void start(const std::optional<std::string>& levelToPlay);
+
+  TForm3& launcher() { return *form3_; }
+
+  // --- LauncherWindows ---
+  void ShowGameWindow() override;
+  void startspel() override;
+  void ShowEditorGrid() override;
+  void HideEditorGrid() override;
+  void CloseEditorGrid() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  DataFiles files_;
+  LevelData level_;
+  QtCursorControl cursor_;
+  QtDialogs dialogs_;
+  IdleLoop idle_;
+  MediaPlayer music_;
+  std::unique_ptr<TForm3> form3_;
+  std::unique_ptr<TForm1> form1_;
+  std::unique_ptr<Tform2> form2_;
+};
+
+// main(): the command line, then the launcher or a windowless action.
+int runProgram(int argc, char** argv);
+
+}  // namespace vex

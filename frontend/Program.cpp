@@ -1,0 +1,64 @@
+#include <iostream>
+#include <vector>
+
+#include <QApplication>
+
+#include "frontend/App.h"
+#include "frontend/CommandLine.h"
+#include "frontend/Commands.h"
+
+namespace vex {
+
+namespace {
+
+std::vector<std::string> argumentsOf(int argc, char** argv) {
+  return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+}
+
+int runWithoutWindows(const CommandLine& line) {
+  switch (line.action) {
+    case Action::Check:
+      return runCheck(line.files.at(0), std::cout, std::cerr);
+    case Action::Resave:
+      return runResave(line.files.at(0), line.files.at(1), std::cerr);
+    case Action::Help:
+      std::cout << helpText("vexhold");
+      return 0;
+    case Action::Version:
+      std::cout << "vexhold " << VEXHOLD_VERSION << '\n';
+      return 0;
+    case Action::Play:
+      break;
+  }
+  return 0;
+}
+
+int usageError(const std::string& error) {
+  std::cerr << "vexhold: " << error << "\nTry 'vexhold --help'.\n";
+  return 2;
+}
+
+}  // namespace
+
+int runProgram(int argc, char** argv) {
+  ParsedCommandLine parsed = parseCommandLine(argumentsOf(argc, argv));
+  // A word with one dash we do not know may be one of Qt's own (-platform,
+  // -style): the application takes those out before the line is read again.
+  const bool maybeQtOption = !parsed.error.empty() && parsed.offendingWord.size() > 1 &&
+                             parsed.offendingWord[0] == '-' && parsed.offendingWord[1] != '-';
+  if (!parsed.error.empty() && !maybeQtOption) return usageError(parsed.error);
+  if (parsed.error.empty() && runsWithoutWindows(parsed.line.action)) return runWithoutWindows(parsed.line);
+
+  QApplication application(argc, argv);
+  QApplication::setApplicationName("vexhold");
+  QApplication::setApplicationVersion(VEXHOLD_VERSION);
+  parsed = parseCommandLine(argumentsOf(argc, argv));
+  if (!parsed.error.empty()) return usageError(parsed.error);
+  if (runsWithoutWindows(parsed.line.action)) return runWithoutWindows(parsed.line);
+
+  App app(argc > 0 ? argv[0] : "vexhold");
+  app.start(parsed.line.levelToPlay);
+  return QApplication::exec();
+}
+
+}  // namespace vex

@@ -1,0 +1,73 @@
+#pragma once
+// GLSL 3.30 sources of the renderer's three programs.
+
+namespace vex::tv::shaders {
+
+// Level faces: positions in mesh space, the mesh's place and whether it is
+// drawn this frame read from a buffer texture indexed by the vertex's mesh.
+inline constexpr char kWorldVertex[] = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in float aShade;
+layout(location = 3) in float aMesh;
+uniform mat4 uViewProj;
+uniform samplerBuffer uMeshes;
+out vec2 vUv;
+out float vShade;
+void main() {
+  vec4 place = texelFetch(uMeshes, int(aMesh + 0.5));
+  vUv = aUv;
+  vShade = aShade;
+  // A mesh not asked for this frame collapses to a point outside the view.
+  gl_Position = place.w > 0.5 ? uViewProj * vec4(aPos + place.xyz, 1.0) : vec4(0.0, 0.0, 2.0, 1.0);
+}
+)";
+
+// MD2 actors: two key frames blended, then scaled, turned and placed.
+inline constexpr char kActorVertex[] = R"(#version 330 core
+layout(location = 0) in vec3 aPosA;
+layout(location = 1) in vec3 aNormalA;
+layout(location = 2) in vec3 aPosB;
+layout(location = 3) in vec2 aUv;
+uniform mat4 uViewProj;
+uniform mat4 uModel;
+uniform float uBlend;
+uniform vec3 uLight;
+out vec2 vUv;
+out float vShade;
+void main() {
+  vec3 n = mat3(uModel) * aNormalA;
+  float len = length(n);
+  vShade = len > 0.0 ? 0.55 + 0.45 * abs(dot(n / len, uLight)) : 0.8;
+  vUv = aUv;
+  gl_Position = uViewProj * uModel * vec4(mix(aPosA, aPosB, uBlend), 1.0);
+}
+)";
+
+// The sky box: a cube around the eye pushed to the far plane, so it is
+// behind everything however near its corners are.
+inline constexpr char kSkyVertex[] = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUv;
+uniform mat4 uViewProj;
+out vec2 vUv;
+out float vShade;
+void main() {
+  vUv = aUv;
+  vShade = 1.0;
+  vec4 p = uViewProj * vec4(aPos, 1.0);
+  gl_Position = p.xyww;
+}
+)";
+
+inline constexpr char kTexturedFragment[] = R"(#version 330 core
+in vec2 vUv;
+in float vShade;
+uniform sampler2D uTexture;
+out vec4 fragColour;
+void main() {
+  fragColour = vec4(texture(uTexture, vUv).rgb * vShade, 1.0);
+}
+)";
+
+}  // namespace vex::tv::shaders

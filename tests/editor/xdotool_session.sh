@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# An editing session by real mouse clicks under Xvfb: the size, walls,
+# floors, start, finish, a stair, a door with its trigger and a zombie spawn,
+# clicked on the grid window where it opens and after scrolling it. Then
+# "Level opslaan" (through the save dialog of the whole program, or straight
+# to a file with the demo program) and the saved level is compared with the
+# golden file. Screenshots are left in OUT_DIR.
+#
+# usage: xdotool_session.sh program|demo PROGRAM RUN_DIR OUT_DIR GOLDEN_LVL
+# Exits 77 (skipped) when Xvfb or xdotool are missing.
+set -euo pipefail
+mode=$1 program=$2 run_dir=$3 out_dir=$4 golden=$5
+for tool in xvfb-run Xvfb xdotool import; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
+done
+[ -f "$run_dir/menu/0.bmp" ] || { echo "skipped: no editor art in $run_dir"; exit 77; }
+mkdir -p "$out_dir"
+out_dir=$(cd "$out_dir" && pwd)
+
+if [ -z "${VEXHOLD_IN_XVFB:-}" ]; then
+  VEXHOLD_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+
+cd "$run_dir"
+rm -f "$out_dir/session.lvl"
+if [ "$mode" = demo ]; then
+  "$program" "$out_dir/session.lvl" >"$out_dir/program.log" 2>&1 &
+else
+  "$program" >"$out_dir/program.log" 2>&1 &
+fi
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+# Each action waits a little for the program to answer: slower builds
+# (sanitizers) get more time through VEXHOLD_CLICK_PAUSE.
+pause=${VEXHOLD_CLICK_PAUSE:-0.3}
+step() { sleep "$(awk "BEGIN { print ${1:-0.3} * $pause / 0.3 }")"; }
+# Screen position of a launcher client point (the launcher sits at 3, 2).
+launcher() { xdotool mousemove $((3 + $1)) $((2 + $2)) click 1; step; }
+# Opens a combo box of the launcher at its arrow and picks item `index`.
+pick() {  # left top width index
+  launcher $(($1 + $3 - 8)) $(($2 + 10))
+  step 0.3
+  xdotool mousemove $((3 + $1 + 20)) $((2 + $2 + 27 + 14 * $4)) click 1
+  step
+}
+# Grid cells: the window's canvas starts 1 pixel inside its client area at 50, 175.
+scroll_x=0 scroll_y=0
+cell() {  # number x y
+  local r=$((($1 - 1) / 20)) c=$((($1 - 1) % 20))
+  xdotool mousemove $((51 + 50 * c - scroll_x + $2)) $((176 + 50 * r - scroll_y + $3))
+  step 0.1
+  xdotool click 1
+  step
+}
+shot() { import -window root "$out_dir/$1.png"; }
+close_message() { step 0.5; shot "$1"; xdotool key Return; step; }
+
+for _ in $(seq 50); do
+  xdotool search --name '^Menu$' >/dev/null 2>&1 && break
+  sleep 0.2
+done
+step 1
+if [ "$mode" = program ]; then
+  launcher $((448 + 56)) $((568 + 24))  # "Zelf level maken"
+  step 0.5
+fi
+shot opening
+pick 192 32 121 1  # ComboBox1: "Groot"
+grid=$(xdotool search --name '^Menu$' | head -1)
+xdotool windowfocus "$grid"  # back to the grid window: it takes the size
+step 0.5
+
+# The window opens scrolled to 54, 305; the first clicks go there.
+scroll_x=54 scroll_y=305
+launcher $((344 + 8)) $((64 + 12))  # "Muren plaatsen"
+cell 150 5 30                       # a west wall on a cell in view
+# Then scroll to the top left and go on there.
+xdotool mousemove 500 400 click --repeat 12 4 click --repeat 12 6
+step 0.5
+scroll_x=0 scroll_y=0
+cell 23 30 5
+cell 23 5 30
+cell 23 30 30
+cell 24 30 30
+cell 45 5 30
+cell 45 10 10
+launcher $((192 + 8)) $((56 + 12))  # "Verhogen"
+cell 66 25 25
+cell 66 25 25
+cell 67 25 25
+launcher $((344 + 8)) $((88 + 12))  # "Muren verwijderen"
+cell 24 30 30
+launcher $((192 + 8)) $((88 + 12))  # "Verlagen"
+cell 66 25 25
+launcher $((312 + 40)) $((16 + 16))  # "Startplaats"
+cell 1 25 25
+launcher $((432 + 40)) $((24 + 16))  # "Finish"
+cell 190 25 25
+pick 672 24 97 3                     # stijgrichting: "Rechts"
+pick 784 24 105 0                    # traptype: "Wit -> Geel"
+launcher $((536 + 56)) $((16 + 16))  # "Trap plaatsen"
+cell 65 25 25
+pick 672 72 145 5                    # objectkeuze: "Deur verticaal"
+launcher $((536 + 56)) $((64 + 16))  # "object plaatsen"
+cell 44 25 25
+close_message door-message
+cell 85 25 25
+pick 672 72 145 0                    # "Zombie Startpunt"
+launcher $((536 + 56)) $((64 + 16))
+xdotool mousemove 400 500  # the pending zombie marker follows the pointer
+cell 150 25 25
+step 0.5
+shot grid
+
+launcher $((24 + 80)) $((64 + 20))  # "Level opslaan"
+if [ "$mode" = program ]; then
+  step 1
+  shot save-dialog
+  xdotool type --delay 20 "$out_dir/session"  # the dialog adds ".lvl"
+  xdotool key Return
+fi
+step 1
+cmp "$out_dir/session.lvl" "$golden"
+echo "saved level matches $golden"
+echo "screenshots in $out_dir"

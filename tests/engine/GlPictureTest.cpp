@@ -1,0 +1,271 @@
+// Draws small hand-built scenes with the OpenGL renderer into an offscreen
+// framebuffer and checks robust pixels: sky above, ground below, walls where
+// they stand, textures applied. The pictures are saved beside the test binary.
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "game/engine/TTVActor2.h"
+#include "game/engine/TTVAtmosphere.h"
+#include "game/engine/TTVCamera.h"
+#include "game/engine/TTVEngine.h"
+#include "game/engine/TTVMesh.h"
+#include "game/engine/TTVScene.h"
+#include "tests/engine/Md2Writer.h"
+
+namespace vex::tv {
+namespace {
+
+constexpr int kWidth = 320, kHeight = 240;
+
+// An offscreen GL 3.3 core context drawing into a framebuffer object.
+class TestSurface : public GlSurface {
+ public:
+  bool create() {
+    QSurfaceFormat format;
+    format.setVersion(3, 3);
+    format.setProfile(QSurfaceFormat::CoreProfile);
+    format.setDepthBufferSize(24);
+    context_.setFormat(format);
+    if (!context_.create()) return false;
+    const QSurfaceFormat got = context_.format();
+    if (got.majorVersion() * 10 + got.minorVersion() < 33) return false;
+    surface_.setFormat(context_.format());
+    surface_.create();
+    if (!surface_.isValid() || !context_.makeCurrent(&surface_)) return false;
+    fbo_ = std::make_unique<QOpenGLFramebufferObject>(kWidth, kHeight, QOpenGLFramebufferObject::Depth);
+    return fbo_->isValid();
+  }
+  bool makeCurrent() override { return context_.makeCurrent(&surface_) && fbo_->bind(); }
+  void swapBuffers() override { ++swaps; }
+  int width() const override { return kWidth; }
+  int height() const override { return kHeight; }
+  void* procAddress(const char* name) override {
+    return reinterpret_cast<void*>(context_.getProcAddress(name));
+  }
+  QImage grab() {
+    context_.makeCurrent(&surface_);
+    return fbo_->toImage();
+  }
+  int swaps = 0;
+
+ private:
+  QOpenGLContext context_;
+  QOffscreenSurface surface_;
+  std::unique_ptr<QOpenGLFramebufferObject> fbo_;
+};
+
+pictures::Image solid(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  pictures::Image image{w, h, {}};
+  for (int i = 0; i < w * h; ++i) image.rgba.insert(image.rgba.end(), {r, g, b, 255});
+  return image;
+}
+
+// Red and yellow stripes running up the picture: a wall shows both.
+pictures::Image stripes() {
+  pictures::Image image = solid(16, 16, 200, 20, 20);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 8; x < 16; ++x) {
+      std::uint8_t* p = &image.rgba[static_cast<std::size_t>(y * 16 + x) * 4];
+      p[0] = 230, p[1] = 210, p[2] = 20;
+    }
+  return image;
+}
+
+bool reddish(QColor c) {
+  return c.red() > 120 && c.green() < 60 && c.blue() < 60;
+}
+bool yellowish(QColor c) {
+  return c.red() > 120 && c.green() > 100 && c.blue() < 60;
+}
+bool skyBlue(QColor c) {
+  return c.blue() > 150 && c.red() < 120;
+}
+bool grassGreen(QColor c) {
+  return c.green() > 100 && c.red() < 80 && c.blue() < 80;
+}
+
+class GlPicture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!surface.create()) GTEST_SKIP() << "no OpenGL 3.3 core context here";
+    engine.InitWindowed(&surface, true);
+    if (engine.IsHeadless()) GTEST_SKIP() << "the renderer did not start";
+    scene = std::make_unique<TTVScene>(engine);
+    camera = std::make_unique<TTVCamera>(*scene);
+    atmosphere = std::make_unique<TTVAtmosphere>(*scene);
+    scene->SetViewFrustum(60, 10000);
+    const int side = scene->LoadTextureImage("Side", solid(8, 8, 60, 120, 230), 1);
+    const int top = scene->LoadTextureImage("Top", solid(8, 8, 40, 80, 200), -1);
+    const int bottom = scene->LoadTextureImage("Bottom", solid(8, 8, 90, 60, 30), 1);
+    atmosphere->SetSkyBoxTextures(side, side, side, side, top, bottom);
+    atmosphere->EnableSkyBox(true, true);
+    wallTexture = scene->LoadTextureImage("HallTexture", stripes(), -1);
+    floorTexture = scene->LoadTextureImage("vloer", solid(8, 8, 30, 160, 40), -1);
+  }
+  void TearDown() override {
+    meshes.clear();
+    atmosphere.reset();
+    camera.reset();
+    scene.reset();
+  }
+
+  TTVMesh& mesh(const std::string& name) {
+    meshes.push_back(std::make_unique<TTVMesh>(*scene));
+    meshes.back()->AttachMesh(scene->CreateNamedMesh(name));
+    return *meshes.back();
+  }
+  void ground() { mesh("floor").AddFloor(floorTexture, -1000, -1000, 1000, 1000, 0, 20, 20, -1, false); }
+  QImage frame(const std::string& name, const std::vector<TTVActor2*>& actors = {}) {
+    engine.ClearFrame(false);
+    atmosphere->RenderSky();
+    for (TTVActor2* a : actors) a->RenderActor();
+    for (auto& m : meshes) m->RenderMesh();
+    engine.PresentFrame();
+    QImage image = surface.grab();
+    image.save(QString::fromStdString(std::string(VEXHOLD_PICTURE_DIR) + "/" + name + ".png"));
+    return image;
+  }
+
+  TestSurface surface;
+  TTVEngine engine;
+  std::unique_ptr<TTVScene> scene;
+  std::unique_ptr<TTVCamera> camera;
+  std::unique_ptr<TTVAtmosphere> atmosphere;
+  std::vector<std::unique_ptr<TTVMesh>> meshes;
+  int wallTexture = -1, floorTexture = -1;
+};
+
+TEST_F(GlPicture, skyAboveGroundBelowAndTheWallToTheEastOnTheRight) {
+  ground();
+  // Looking north from the origin; the wall stands north-east, right of the view's middle.
+  mesh("userwalltek1").AddWall(wallTexture, 40, 300, 240, 300, 100, 0, 4, 2, 0, false);
+  camera->SetCamera(0, 40, 0, 0, 40, 100);
+  const QImage image = frame("north-with-wall-east");
+  EXPECT_TRUE(skyBlue(image.pixelColor(kWidth / 2, 5)))
+      << image.pixelColor(kWidth / 2, 5).name().toStdString();
+  EXPECT_TRUE(grassGreen(image.pixelColor(kWidth / 2, kHeight - 5)));
+  // At eye height: left of the middle open sky far away, right of it the wall.
+  int wallLeft = 0, wallRight = 0;
+  bool red = false, yellow = false;
+  for (int x = 0; x < kWidth; ++x) {
+    const QColor c = image.pixelColor(x, kHeight / 2 - 10);
+    const bool wall = reddish(c) || yellowish(c);
+    (x < kWidth / 2 ? wallLeft : wallRight) += wall ? 1 : 0;
+    red = red || reddish(c);
+    yellow = yellow || yellowish(c);
+  }
+  EXPECT_EQ(wallLeft, 0);
+  EXPECT_GT(wallRight, kWidth / 4);
+  EXPECT_TRUE(red && yellow) << "the striped texture is applied";
+  EXPECT_EQ(surface.swaps, 1);
+}
+
+TEST_F(GlPicture, levelDrawsAsOneCallPerTextureAndMovedDoorsFollow) {
+  ground();
+  for (int i = 0; i < 40; ++i)
+    mesh("userwalltek" + std::to_string(i + 1))
+        .AddWall(wallTexture, -1000 + 50.0f * float(i), 600, -950 + 50.0f * float(i), 600, 100, 0, 1, 1, 0,
+                 false);
+  TTVMesh& door = mesh("deur1");
+  door.AddWall(wallTexture, -50, 150, 50, 150, 100, 0, 1, 1, 0, false);
+  camera->SetCamera(0, 40, 0, 0, 40, 100);
+  const QImage closed = frame("door-closed");
+  // Sky: 6 faces; level: one call for the walls and door, one for the ground.
+  EXPECT_EQ(engine.DrawCallsLastFrame(), 6 + 2);
+  const QColor doorway = closed.pixelColor(kWidth / 2 - 30, kHeight / 4);
+  EXPECT_TRUE(reddish(doorway) || yellowish(doorway)) << doorway.name().toStdString();
+  for (int i = 0; i < 100; ++i) door.MoveMesh(0, -1, 0);
+  const QImage open = frame("door-sunk");
+  EXPECT_EQ(engine.DrawCallsLastFrame(), 6 + 2);
+  // Through the doorway now: the far row of walls, smaller, higher up the screen is sky.
+  EXPECT_TRUE(skyBlue(open.pixelColor(kWidth / 2, kHeight / 4)));
+  engine.SetNaiveDrawing(true);
+  frame("naive");
+  EXPECT_EQ(engine.DrawCallsLastFrame(), 6 + 42);
+}
+
+TEST_F(GlPicture, meshesNotRenderedThisFrameAreNotDrawn) {
+  ground();
+  TTVMesh& wall = mesh("userwalltek1");
+  wall.AddWall(wallTexture, -100, 200, 100, 200, 100, 0, 1, 1, 0, false);
+  camera->SetCamera(0, 40, 0, 0, 40, 100);
+  engine.ClearFrame(false);
+  meshes[0]->RenderMesh();  // the ground only
+  engine.PresentFrame();
+  const QImage image = surface.grab();
+  image.save(QString(VEXHOLD_PICTURE_DIR) + "/ground-only.png");
+  EXPECT_TRUE(skyBlue(image.pixelColor(kWidth / 2, kHeight / 2 - 10)) ||
+              image.pixelColor(kWidth / 2, kHeight / 2 - 10).red() < 40);
+  EXPECT_FALSE(reddish(image.pixelColor(kWidth / 2, kHeight / 2 - 10)));
+}
+
+TEST_F(GlPicture, missingTextureShowsThePlaceholder) {
+  mesh("userwalltek1").AddWall(-1, -100, 200, 100, 200, 100, 0, 1, 1, 0, false);
+  camera->SetCamera(0, 40, 0, 0, 40, 100);
+  const QImage image = frame("placeholder");
+  bool magenta = false;
+  for (int x = kWidth / 3; x < 2 * kWidth / 3; ++x) {
+    const QColor c = image.pixelColor(x, kHeight / 2);
+    magenta = magenta || (c.red() > 150 && c.blue() > 150 && c.green() < 80);
+  }
+  EXPECT_TRUE(magenta);
+}
+
+TEST_F(GlPicture, actorIsDrawnWithItsSkinWhereItStands) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::path(::testing::TempDir()) / "engine-gl-actor";
+  fs::create_directories(root);
+  testing::Md2File model;
+  testing::Md2Frame f;
+  f.name = "stand1";
+  f.scale[0] = f.scale[1] = f.scale[2] = 1;
+  f.translate[0] = -20;
+  f.translate[1] = -20;
+  f.vertices = {{0, 0, 0}, {40, 0, 0}, {0, 0, 60}};
+  model.frames = {f, f};
+  model.frames[1].name = "stand2";
+  {
+    const auto bytes = testing::writeMd2(model);
+    std::ofstream(root / "tris.md2", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  // An absolute path is taken as it stands.
+  TTVActor2 actor(*scene);
+  actor.LoadModel((root / "tris.md2").string(), "kip", true, true);
+  ASSERT_TRUE(actor.HasModel());
+  actor.SetActorTexture(wallTexture, 1);
+  actor.SetActorPosition(0, 20, 100);
+  ground();
+  camera->SetCamera(0, 40, 0, 0, 40, 100);
+  const QImage image = frame("actor", {&actor});
+  bool skin = false;
+  for (int y = kHeight / 4; y < 3 * kHeight / 4; ++y) {
+    const QColor c = image.pixelColor(kWidth / 2 - 5, y);
+    skin = skin || reddish(c) || yellowish(c);
+  }
+  EXPECT_TRUE(skin);
+}
+
+}  // namespace
+}  // namespace vex::tv
+
+int main(int argc, char** argv) {
+  // A real X display (xvfb-run) when there is one; the offscreen platform otherwise.
+  if (!std::getenv("DISPLAY"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  else
+    qputenv("QT_QPA_PLATFORM", "xcb");
+  QGuiApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,90 @@
+// The game window on the offscreen platform: no picture, but its caption,
+// bounds, hand-over to the idle loop, closing, hiding and keys.
+
+#include <QKeyEvent>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include "Fakes.h"
+#include "TestApp.h"
+#include "game/gameengine.h"
+#include "platform/IdleLoop.h"
+
+namespace vex::testing {
+namespace {
+
+class GameWindow : public ::testing::Test {
+ protected:
+  GameWindow() : level(emptyLevel(250)), form(level, launcher, cursor, idle, DataFiles()) {}
+  QApplication& app = testApp();
+  LevelData level;
+  FakeLauncher launcher;
+  CountingCursor cursor;
+  IdleLoop idle;
+  TForm1 form;
+};
+
+TEST_F(GameWindow, isGhoulcryptAtItsPlaceAndHidesThePointerWhenMade) {
+  EXPECT_EQ(form.windowTitle(), "Ghoulcrypt");
+  EXPECT_EQ(form.pos(), QPoint(0, 152));
+  EXPECT_EQ(form.size(), QSize(1029, 587));
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(cursor.count(), -1);
+  EXPECT_EQ(form.session().values.health, 932);
+}
+
+TEST_F(GameWindow, startspelHandsTheFrameLoopToTheIdleLoop) {
+  form.show();
+  form.startspel();
+  EXPECT_TRUE(idle.HasHandler());
+  EXPECT_EQ(form.session().idleHandler(), IdleHandler::Game);
+  EXPECT_EQ(cursor.count(), -2);
+  const double before = form.session().engine->GameClock();
+  form.session().engine->SetFixedFrameTime(5.0f);
+  idle.RunOnce();
+  EXPECT_DOUBLE_EQ(form.session().engine->GameClock(), before + 5.0);
+}
+
+TEST_F(GameWindow, hidingTheWindowEndsTheGameOnTheNextIdlePass) {
+  form.show();
+  form.startspel();
+  form.hide();
+  EXPECT_EQ(form.session().idleHandler(), IdleHandler::EndScreen);
+  EXPECT_EQ(cursor.count(), -1);  // shown once more
+  idle.RunOnce();
+  idle.RunOnce();
+  EXPECT_EQ(launcher.count("ShowEndScreen"), 1);
+  EXPECT_TRUE(form.session().values.endShown);
+}
+
+TEST_F(GameWindow, closingTheWindowClosesTheLauncher) {
+  form.show();
+  form.startspel();
+  form.close();
+  EXPECT_EQ(launcher.count("CloseLauncher"), 1);
+}
+
+TEST_F(GameWindow, keysOfAnyProgramWindowReachTheGame) {
+  form.show();
+  form.startspel();
+  QWindow other;  // e.g. the launcher having the keyboard
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+  QCoreApplication::sendEvent(&other, &press);
+  EXPECT_TRUE(form.session().inputEngine->IsKeyDown(203));
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier);
+  QCoreApplication::sendEvent(form.windowHandle(), &release);
+  EXPECT_FALSE(form.session().inputEngine->IsKeyDown(203));
+}
+
+TEST_F(GameWindow, boundsAreTheOuterGeometry) {
+  const GameWindowLink::Bounds b = form.WindowBounds();
+  const QRect frame = form.frameGeometry();
+  EXPECT_EQ(b.left, frame.left());
+  EXPECT_EQ(b.top, frame.top());
+  EXPECT_EQ(b.width, frame.width());
+  EXPECT_EQ(b.height, frame.height());
+}
+
+}  // namespace
+}  // namespace vex::testing

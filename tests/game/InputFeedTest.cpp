@@ -1,0 +1,112 @@
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include "TestApp.h"
+#include "game/InputFeed.h"
+#include "game/RecentringCursor.h"
+#include "game/ScanCodes.h"
+#include "game/engine/TTVEngine.h"
+#include "game/engine/TTVInputEngine.h"
+
+namespace vex::testing {
+namespace {
+
+struct KeyCase {
+  int qtKey;
+  std::uint32_t nativeScanCode;
+  int expected;
+};
+
+TEST(ScanCodes, qtKeysAndNativeCodesMapToDirectInputCodes) {
+  const KeyCase cases[] = {
+      {Qt::Key_Escape, 9, 1},    {Qt::Key_Up, 111, 200},     {Qt::Key_Left, 113, 203},
+      {Qt::Key_Right, 114, 205}, {Qt::Key_Down, 116, 208},   {Qt::Key_Escape, 0, 1},
+      {Qt::Key_Up, 0, 200},      {Qt::Key_A, 38, 30},        {Qt::Key_Space, 0, 57},
+      {Qt::Key_Q, 24, 16},       {Qt::Key_A, 0, -1},         {Qt::Key_unknown, 200, -1},
+      {Qt::Key_unknown, 8, -1},  {Qt::Key_Delete, 119, 211},
+  };
+  for (const KeyCase& c : cases)
+    EXPECT_EQ(directInputScanCode(c.qtKey, c.nativeScanCode), c.expected)
+        << "key " << c.qtKey << " native " << c.nativeScanCode;
+}
+
+class InputFeedTest : public ::testing::Test {
+ protected:
+  InputFeedTest() : input(engine), feed([this] { return &input; }) {}
+  void send(QEvent& event) { QCoreApplication::sendEvent(&window, &event); }
+  void key(QEvent::Type type, int qtKey, bool autoRepeat = false) {
+    QKeyEvent event(type, qtKey, Qt::NoModifier, QString(), autoRepeat);
+    send(event);
+  }
+  QApplication& application = testApp();  // before any window
+  tv::TTVEngine engine;
+  tv::TTVInputEngine input;
+  InputFeed feed;
+  QWindow window;
+};
+
+TEST_F(InputFeedTest, aKeyIsHeldFromItsPressToItsRelease) {
+  key(QEvent::KeyPress, Qt::Key_Up);
+  EXPECT_TRUE(input.IsKeyDown(200));
+  key(QEvent::KeyPress, Qt::Key_Up, true);
+  key(QEvent::KeyRelease, Qt::Key_Up, true);  // auto-repeat pairs change nothing
+  EXPECT_TRUE(input.IsKeyDown(200));
+  key(QEvent::KeyRelease, Qt::Key_Up);
+  EXPECT_FALSE(input.IsKeyDown(200));
+}
+
+TEST_F(InputFeedTest, eventsToWidgetsAreNotCountedASecondTime) {
+  QObject widgetLike;  // not a window: its window has already been seen
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(&widgetLike, &press);
+  EXPECT_FALSE(input.IsKeyDown(1));
+}
+
+TEST_F(InputFeedTest, buttonsAndTheWheelReachTheInputEngine) {
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  send(press);
+  auto wheel = [&](int delta) {
+    QWheelEvent event(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    send(event);
+  };
+  wheel(120);
+  wheel(60);
+  wheel(60);  // two half notches make a notch
+  wheel(30);  // not yet a notch
+  int dx = 0, dy = 0, notches = 0;
+  bool b1 = false, b2 = false, b3 = false;
+  input.ReadMouse(dx, dy, b1, b2, b3, notches);
+  EXPECT_TRUE(b1);
+  EXPECT_FALSE(b2);
+  EXPECT_EQ(notches, 2);
+  wheel(-150);
+  input.ReadMouse(dx, dy, b1, b2, b3, notches);
+  EXPECT_EQ(notches, 1);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  send(release);
+  input.ReadMouse(dx, dy, b1, b2, b3, notches);
+  EXPECT_FALSE(b1);
+}
+
+TEST(RecentringCursor, forwardsEveryRequestAndReportsMoves) {
+  CountingCursor pointer;
+  int moves = 0;
+  RecentringCursor cursor(pointer, [&] { ++moves; });
+  EXPECT_EQ(cursor.ShowCursor(false), -1);
+  EXPECT_EQ(cursor.ShowCursor(true), 0);
+  cursor.SetCursorPos(514, 445);
+  EXPECT_EQ(pointer.lastX(), 514);
+  EXPECT_EQ(pointer.lastY(), 445);
+  EXPECT_EQ(moves, 1);
+}
+
+}  // namespace
+}  // namespace vex::testing

@@ -1,0 +1,96 @@
+// The game window drawing a small level, checked on a virtual display: sky
+// above, ground below, and a wall where the level puts one. The pictures are
+// saved beside the test for a person to look at.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QScreen>
+#include <QWindow>
+#include <cstdlib>
+#include <memory>
+#include <numbers>
+
+#include <gtest/gtest.h>
+
+#include "Fakes.h"
+#include "game/gameengine.h"
+#include "platform/IdleLoop.h"
+
+namespace vex::testing {
+namespace {
+
+// Eye in cell (3, 2) of a 5 x 5 level, looking north at the wall on the
+// north edge of cell (2, 2), 200 units away.
+constexpr Vec3 kEye{0, 40, -150};
+
+LevelData pictureLevel(bool withWall) {
+  LevelData level = emptyLevel(250);
+  if (withWall) level.grid[cellIndex(2, 2)] = 2;  // T: (-50, 50) - (50, 50)
+  level.startPos = kEye;
+  level.finishPos = {-200, 0, 200};  // out of sight, behind the wall's cell row
+  return level;
+}
+
+QImage renderThroughGameWindow(const LevelData& fixture) {
+  LevelData level = fixture;
+  FakeLauncher launcher;
+  CountingCursor cursor;
+  IdleLoop idle;
+  TForm1 form(level, launcher, cursor, idle, DataFiles({VEXHOLD_RUN_DIR}));
+  form.show();
+  QElapsedTimer waited;
+  waited.start();
+  while (waited.elapsed() < 3000 && !(form.windowHandle() && form.windowHandle()->isExposed()))
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  form.startspel();
+  idle.SetHandler({});
+  GameSession& s = form.session();
+  if (s.engine->IsHeadless()) return {};
+  s.player.playerPos = kEye;
+  s.player.heading = std::numbers::pi_v<float> / 2;  // walking direction (cos, sin) = north
+  s.player.pitch = 0;
+  bool done = true;
+  for (int frame = 0; frame < 3; ++frame) {
+    s.camera->SetCamera(kEye.x, kEye.y, kEye.z, kEye.x, kEye.y, kEye.z + 1);
+    s.GameIdle(done);
+    QCoreApplication::processEvents();
+  }
+  QImage shot = form.windowHandle()->screen()->grabWindow(form.winId()).toImage();
+  return shot;
+}
+
+class GamePicture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+  }
+};
+
+TEST_F(GamePicture, skyAboveGroundBelowAndTheWallWhereTheLevelPutsIt) {
+  const QImage withWall = renderThroughGameWindow(pictureLevel(true));
+  const QImage without = renderThroughGameWindow(pictureLevel(false));
+  if (withWall.isNull() || without.isNull()) GTEST_SKIP() << "the engine draws nothing on this display";
+  withWall.save(VEXHOLD_PICTURE_DIR "/game-wall.png");
+  without.save(VEXHOLD_PICTURE_DIR "/game-open.png");
+  ASSERT_EQ(withWall.size(), without.size());
+  const int w = withWall.width(), h = withWall.height();
+  const QPoint skyPoint(w / 2, h / 20);
+  const QPoint groundPoint(w / 20, h - h / 20);
+  const QPoint wallPoint(w / 2, h / 2);
+  // The wall changes the middle of the picture and nothing far above or below it.
+  EXPECT_NE(withWall.pixel(wallPoint), without.pixel(wallPoint));
+  EXPECT_EQ(withWall.pixel(skyPoint), without.pixel(skyPoint));
+  EXPECT_EQ(withWall.pixel(groundPoint), without.pixel(groundPoint));
+  // Sky and ground are different pictures.
+  EXPECT_NE(without.pixel(skyPoint), without.pixel(groundPoint));
+}
+
+}  // namespace
+}  // namespace vex::testing
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,7 +1,0 @@
-#include "tools/artgen/Models.h"
-
-namespace vex::artgen {
-
-void writeModels(const std::filesystem::path&) {}
-
-}  // namespace vex::artgen
