@@ -14,6 +14,7 @@
 #include "editor/hoofdmenu.h"
 #include "frontend/Console.h"
 #include "frontend/LauncherWindows.h"
+#include "game/DemoCommands.h"
 #include "game/gameengine.h"
 #include "level/LevelData.h"
 #include "platform/IdleLoop.h"
@@ -36,6 +37,12 @@ class App : public QObject, public LauncherWindows {
 
   TForm3& launcher() { return *form3_; }
 
+  // A demo recorded from, or replayed into, the game the command line starts.
+  struct DemoOptions {
+    std::optional<std::string> record, play, state;
+  };
+  void SetDemoOptions(DemoOptions options) { demoOptions_ = std::move(options); }
+
   // --- LauncherWindows ---
   void ShowGameWindow() override;
   void startspel() override;
@@ -56,6 +63,8 @@ class App : public QObject, public LauncherWindows {
   std::unique_ptr<TForm3> form3_;
   std::unique_ptr<TForm1> form1_;
   std::unique_ptr<Tform2> form2_;
+  DemoOptions demoOptions_;
+  std::unique_ptr<AttachedDemo> attachedDemo_;
 };
 
 // main(): the command line, then the launcher or a windowless action.

@@ -2,11 +2,14 @@
 //
 //   vexhold-bench [LEVEL.lvl]          measure (default: the committed full level)
 //   vexhold-bench --write-full-level PATH   write the full benchmark level
+//   vexhold-bench --logic-frames N     only N frames of game logic (bench/callgrind-logic.sh)
 //
 // The frame rates need a display with OpenGL 3.3 (run under xvfb-run); without
 // one they print "n/a" and the rest is still measured.
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <optional>
@@ -18,6 +21,7 @@
 #include "BenchLevels.h"
 #include "FrameRate.h"
 #include "HitCost.h"
+#include "LogicCost.h"
 #include "level/LevelFile.h"
 
 namespace vex::bench {
@@ -73,6 +77,8 @@ const std::vector<Measurement>& measurements() {
       {"hit60_ns_full", [](Context& c, const Results&) { return medianNanosecondsOf60Probes(c.level); }},
       {"hit60_ns_small",
        [](Context&, const Results&) { return medianNanosecondsOf60Probes(wallsEverywhereLevel(250)); }},
+      {"logic_ns_full",
+       [](Context& c, const Results&) { return medianNanosecondsOfLogicFrame(c.level, c.files); }},
   };
   return table;
 }
@@ -85,8 +91,21 @@ int writeFullLevel(const char* path) {
   return 0;
 }
 
+// The logic frames alone, for bench/callgrind-logic.sh.
+int runLogicFramesOnly(int frames) {
+  LevelData level;
+  resetToStartValues(level);
+  if (const auto error = loadLevelFile(VEXHOLD_BENCH_LEVELS "/full.lvl", level)) {
+    std::fprintf(stderr, "vexhold-bench: %s\n", error->c_str());
+    return 1;
+  }
+  runLogicFrames(level, DataFiles({VEXHOLD_RUN_DIR}), std::max(frames, 0));
+  return 0;
+}
+
 int run(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--write-full-level") return writeFullLevel(argv[2]);
+  if (argc == 3 && std::string(argv[1]) == "--logic-frames") return runLogicFramesOnly(std::atoi(argv[2]));
   const std::string path = argc > 1 ? argv[1] : VEXHOLD_BENCH_LEVELS "/full.lvl";
   Context context{LevelData{}, DataFiles({VEXHOLD_RUN_DIR}), std::nullopt};
   resetToStartValues(context.level);

@@ -3,7 +3,8 @@
 played through it. The player waits in the start corridor for the first
 zombie, kills it with the blaster, walks east over a stair onto the yellow
 floor, stands on a door's trigger until the door has sunk, turns north and
-walks through the door to the finish.
+walks through the door to the finish. It stops for a while at each of these
+moments, so that a windowed replay can be looked at there.
 
 Run it again after changing the level or the moves; the headless replay test
 checks the states the demo reaches."""
@@ -62,7 +63,10 @@ def demo_lines():
     add(1)  # wheel up: the blaster's row (250 a hit, 300 far)
     add(ZOMBIE_FRAME - len(frames))  # waiting for the zombie
     add(6, button=1)  # four hits kill it
-    add(38, keys=[UP])  # east along the corridor, over the stair
+    add(60)  # it falls
+    add(30, keys=[UP])  # east along the corridor onto the stair
+    add(40)  # on the stair
+    add(6, keys=[UP])  # onto the yellow floor
     add(8)  # coasting onto the trigger
     add(1, dx=-157)  # face north
     add(110)  # the door sinks
