@@ -51,7 +51,8 @@ void DemoFeeder::frameStarts(GameSession& session) {
 
 void DemoFeeder::inputDone(const GameSession& session) {
   if (stateOut_ == nullptr) return;
-  *stateOut_ << frameStateJson(session, next_) << '\n';
+  // Flushed every frame: a replay that is closed or killed keeps every frame it played.
+  *stateOut_ << frameStateJson(session, next_) << '\n' << std::flush;
 }
 
 // --- the state of a frame as JSON --------------------------------------------------

@@ -60,6 +60,12 @@ struct LogicGame {
   session.Input();
 }
 
+// The same frame under another name, for the warm-up a profiler should not count.
+[[gnu::noinline]] void warmUpFrame(GameSession& session) {
+  session.modelupdate();
+  session.Input();
+}
+
 double medianNanosecondsOfLogicFrame(const LevelData& level, const DataFiles& files) {
   LogicGame game(level, files);
   for (int i = 0; i < kWarmUp; ++i) {
@@ -82,7 +88,7 @@ double medianNanosecondsOfLogicFrame(const LevelData& level, const DataFiles& fi
 void runLogicFrames(const LevelData& level, const DataFiles& files, int frames) {
   LogicGame game(level, files);
   for (int i = 0; i < kWarmUp; ++i) {
-    oneLogicFrame(*game.session);
+    warmUpFrame(*game.session);
     game.betweenFrames();
   }
   for (int i = 0; i < frames; ++i) {

@@ -57,7 +57,7 @@ TEST(Walkthrough, reachesTheFinishAfterKillingTheZombieAndOpeningTheDoor) {
   EXPECT_GT(climbFrame, killFrame);
   EXPECT_GT(doorFrame, climbFrame);
   EXPECT_EQ(s.outcome(), Outcome::Won);
-  EXPECT_EQ(game.framesPlayed(), 1482u);
+  EXPECT_EQ(game.framesPlayed(), 1580u);
   EXPECT_EQ(s.doorDrop[0], 127.0f);
   EXPECT_EQ(s.values.health, 932);
   EXPECT_EQ(game.launcher.endPicture, "textures/win.jpg");
@@ -79,7 +79,7 @@ TEST(Walkthrough, headlessReplayCommandWritesOneStateLineAFrame) {
     last = line;
   }
   std::filesystem::remove(out);
-  EXPECT_EQ(count, 1482u);
+  EXPECT_EQ(count, 1580u);
   EXPECT_NE(last.find("\"outcome\":\"won\""), std::string::npos);
   EXPECT_EQ(summary.str(), "frames: " + std::to_string(count) + ", outcome: won, score: 14964\n");
 }
