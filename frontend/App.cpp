@@ -1,5 +1,7 @@
 #include "frontend/App.h"
 
+#include <iostream>
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QTimer>
@@ -50,6 +52,19 @@ void App::ShowGameWindow() {
 
 void App::startspel() {
   form1_->startspel();
+  std::string error;
+  if (demoOptions_.record) {
+    attachedDemo_ = attachRecorder(form1_->session(), *demoOptions_.record, error);
+  } else if (demoOptions_.play) {
+    if (const auto demo = loadDemoFile(*demoOptions_.play, error)) {
+      if (demo->error)
+        std::cerr << "vexhold: " << *demoOptions_.play << ": " << *demo->error << "; replay stops there\n";
+      const auto state =
+          demoOptions_.state ? std::optional<std::filesystem::path>(*demoOptions_.state) : std::nullopt;
+      attachedDemo_ = attachReplay(form1_->session(), *demo, state, error);
+    }
+  }
+  if (!error.empty()) std::cerr << "vexhold: " << error << '\n';
 }
 
 void App::ShowEditorGrid() {

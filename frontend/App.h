@@ -15,6 +15,7 @@
 #include "editor/hoofdmenu.h"
 #include "frontend/Console.h"
 #include "frontend/LauncherWindows.h"
+#include "game/DemoCommands.h"
 #include "game/gameengine.h"
 #include "level/LevelData.h"
 #include "platform/IdleLoop.h"
@@ -42,6 +43,12 @@ class App : public QObject, public LauncherWindows {
   Tform2& editorGrid() { return *form2_; }
   LevelData& level() { return level_; }
 
+  // A demo recorded from, or replayed into, the game the command line starts.
+  struct DemoOptions {
+    std::optional<std::string> record, play, state;
+  };
+  void SetDemoOptions(DemoOptions options) { demoOptions_ = std::move(options); }
+
   // --- LauncherWindows ---
   void ShowGameWindow() override;
   void startspel() override;
@@ -66,6 +73,8 @@ class App : public QObject, public LauncherWindows {
   std::unique_ptr<Tform2> form2_;
   // The editor's handlers on the launcher's tool panel, working on form2_.
   std::unique_ptr<ToolPanel> toolPanel_;
+  DemoOptions demoOptions_;
+  std::unique_ptr<AttachedDemo> attachedDemo_;
 };
 
 // main(): the command line, then the launcher or a windowless action.
