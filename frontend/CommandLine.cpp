@@ -13,6 +13,30 @@ std::string setAction(CommandLine& line, Action action, std::span<const std::str
   return {};
 }
 
+// The demo options take one file each; they go with a level to play.
+std::string setOnce(std::optional<std::string>& field, std::string_view option,
+                    std::span<const std::string> o) {
+  if (field) return std::string(option) + " may be given only once";
+  field = o[0];
+  return {};
+}
+
+// The demo options make sense only together with a level, and some only with a replay.
+std::string checkDemoOptions(CommandLine& line) {
+  const bool demo = line.recordDemo || line.playDemo;
+  if (!demo && (line.headless || line.statePath)) return "--headless and --state go with --playdemo";
+  if (!demo) return {};
+  if (line.recordDemo && line.playDemo) return "--record and --playdemo cannot be given together";
+  if (line.recordDemo && (line.headless || line.statePath))
+    return "--headless and --state go with --playdemo";
+  if (line.action != Action::Play)
+    return "the demo options cannot be given together with " +
+           std::string(line.action == Action::Check ? "--check" : "that option");
+  if (!line.levelToPlay) return "a demo needs a level: --record DEMO FILE.lvl or --playdemo DEMO FILE.lvl";
+  if (line.headless) line.action = Action::Replay;
+  return {};
+}
+
 constexpr std::array kOptions{
     OptionRow{"--check", "FILE.lvl", 1, "load a level without any window and print a one-line summary",
               [](CommandLine& l, std::span<const std::string> o) { return setAction(l, Action::Check, o); }},
@@ -24,6 +48,20 @@ constexpr std::array kOptions{
     OptionRow{
         "--version", "", 0, "show the version",
         [](CommandLine& l, std::span<const std::string> o) { return setAction(l, Action::Version, o); }},
+    OptionRow{
+        "--record", "DEMO", 1, "play the level and write every frame's time and input to DEMO",
+        [](CommandLine& l, std::span<const std::string> o) { return setOnce(l.recordDemo, "--record", o); }},
+    OptionRow{
+        "--playdemo", "DEMO", 1, "play the level with the frame times and input of DEMO",
+        [](CommandLine& l, std::span<const std::string> o) { return setOnce(l.playDemo, "--playdemo", o); }},
+    OptionRow{"--headless", "", 0, "with --playdemo: replay without any window, as fast as it runs",
+              [](CommandLine& l, std::span<const std::string>) {
+                l.headless = true;
+                return std::string();
+              }},
+    OptionRow{
+        "--state", "OUT.jsonl", 1, "with --playdemo: write one JSON line of state per frame to OUT",
+        [](CommandLine& l, std::span<const std::string> o) { return setOnce(l.statePath, "--state", o); }},
 };
 
 const OptionRow* findOption(std::string_view word) {
@@ -64,13 +102,16 @@ ParsedCommandLine parseCommandLine(std::span<const std::string> arguments) {
     if (parsed.line.levelToPlay) return fail("only one level can be played at a time", word);
     parsed.line.levelToPlay = word;
   }
-  if (parsed.line.levelToPlay && parsed.line.action != Action::Play)
+  if (std::string error = checkDemoOptions(parsed.line); !error.empty()) return fail(error, "");
+  if (parsed.line.levelToPlay && parsed.line.action != Action::Play && parsed.line.action != Action::Replay)
     return fail("a level to play cannot be given together with an option", *parsed.line.levelToPlay);
   return parsed;
 }
 
 std::string helpText(std::string_view program) {
   std::string text = "Usage: " + std::string(program) + " [LEVEL.lvl | OPTION]\n";
+  text += "       " + std::string(program) +
+          " --record DEMO LEVEL.lvl | --playdemo DEMO LEVEL.lvl [--headless] [--state OUT]\n";
   text += "Without arguments the launcher starts; with a level file that level is played.\n\nOptions:\n";
   for (const OptionRow& row : kOptions) {
     std::string head = "  " + std::string(row.name);

@@ -18,12 +18,17 @@ enum class Action {
   Resave,   // --resave IN OUT: load IN, write OUT with our writer
   Help,     // --help
   Version,  // --version
+  Replay,   // --playdemo DEMO FILE.lvl --headless: replay without any window
 };
 
 struct CommandLine {
   Action action = Action::Play;
   std::vector<std::string> files;          // the action's files
   std::optional<std::string> levelToPlay;  // Play: the level named on the line
+  std::optional<std::string> recordDemo;   // --record DEMO: write the game's input there
+  std::optional<std::string> playDemo;     // --playdemo DEMO: take the game's input from there
+  std::optional<std::string> statePath;    // --state OUT.jsonl: a line of state per replayed frame
+  bool headless = false;                   // --headless: replay with no window and no GL
 };
 
 struct OptionRow {

@@ -6,6 +6,7 @@
 #include "frontend/App.h"
 #include "frontend/CommandLine.h"
 #include "frontend/Commands.h"
+#include "game/DemoCommands.h"
 
 namespace vex {
 
@@ -15,8 +16,13 @@ std::vector<std::string> argumentsOf(int argc, char** argv) {
   return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
 }
 
-int runWithoutWindows(const CommandLine& line) {
+int runWithoutWindows(const CommandLine& line, const char* program) {
   switch (line.action) {
+    case Action::Replay:
+      return runHeadlessReplay(
+          *line.playDemo, *line.levelToPlay,
+          line.statePath ? std::optional<std::filesystem::path>(*line.statePath) : std::nullopt,
+          DataFiles::forProgram(program), std::cout, std::cerr);
     case Action::Check:
       return runCheck(line.files.at(0), std::cout, std::cerr);
     case Action::Resave:
@@ -47,16 +53,21 @@ int runProgram(int argc, char** argv) {
   const bool maybeQtOption = !parsed.error.empty() && parsed.offendingWord.size() > 1 &&
                              parsed.offendingWord[0] == '-' && parsed.offendingWord[1] != '-';
   if (!parsed.error.empty() && !maybeQtOption) return usageError(parsed.error);
-  if (parsed.error.empty() && runsWithoutWindows(parsed.line.action)) return runWithoutWindows(parsed.line);
+  if (parsed.error.empty() && runsWithoutWindows(parsed.line.action))
+    return runWithoutWindows(parsed.line, argc > 0 ? argv[0] : "vexhold");
 
   QApplication application(argc, argv);
   QApplication::setApplicationName("vexhold");
   QApplication::setApplicationVersion(VEXHOLD_VERSION);
   parsed = parseCommandLine(argumentsOf(argc, argv));
   if (!parsed.error.empty()) return usageError(parsed.error);
-  if (runsWithoutWindows(parsed.line.action)) return runWithoutWindows(parsed.line);
+  if (runsWithoutWindows(parsed.line.action))
+    return runWithoutWindows(parsed.line, argc > 0 ? argv[0] : "vexhold");
 
-  App app(argc > 0 ? argv[0] : "vexhold");
+  // The program's own file, not argv[0]: started through PATH (as the desktop
+  // starts it) argv[0] is a bare name, and the art beside it would be missed.
+  App app(QCoreApplication::applicationFilePath().toStdString());
+  app.SetDemoOptions({parsed.line.recordDemo, parsed.line.playDemo, parsed.line.statePath});
   app.start(parsed.line.levelToPlay);
   return QApplication::exec();
 }

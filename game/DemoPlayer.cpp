@@ -28,7 +28,13 @@ DemoFeeder::DemoFeeder(std::vector<DemoFrame> frames, std::ostream* stateOut)
 // Only changes are fed: the input engine keeps keys and the button held
 // between frames, and the wheel as a running count.
 void DemoFeeder::frameStarts(GameSession& session) {
-  if (finished()) return;
+  if (finished()) {
+    // Past the demo's end the game goes on with the window's own input:
+    // nothing the demo held stays held.
+    if (current_) session.inputEngine->ReleaseAll();
+    current_.reset();
+    return;
+  }
   const DemoFrame& frame = frames_[next_++];
   current_ = frame.frameTime;
   session.engine->SetFixedFrameTime(next_ < frames_.size() ? frames_[next_].frameTime : frame.frameTime);
@@ -45,7 +51,8 @@ void DemoFeeder::frameStarts(GameSession& session) {
 
 void DemoFeeder::inputDone(const GameSession& session) {
   if (stateOut_ == nullptr) return;
-  *stateOut_ << frameStateJson(session, next_) << '\n';
+  // Flushed every frame: a replay that is closed or killed keeps every frame it played.
+  *stateOut_ << frameStateJson(session, next_) << '\n' << std::flush;
 }
 
 // --- the state of a frame as JSON --------------------------------------------------

@@ -4,11 +4,14 @@
 //                               level); save the level's last frames as PREFIX-start.png
 //                               and PREFIX-overview.png
 //   vexhold-bench --write-full-level PATH   write the full benchmark level
+//   vexhold-bench --logic-frames N     only N frames of game logic (bench/callgrind-logic.sh)
 //
 // The frame rates need a display with OpenGL 3.3 (run under xvfb-run); without
 // one they print "n/a" and the rest is still measured.
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <optional>
@@ -20,6 +23,7 @@
 #include "BenchLevels.h"
 #include "FrameRate.h"
 #include "HitCost.h"
+#include "LogicCost.h"
 #include "level/LevelFile.h"
 
 namespace vex::bench {
@@ -92,6 +96,8 @@ const std::vector<Measurement>& measurements() {
       {"hit60_ns_full", [](Context& c, const Results&) { return medianNanosecondsOf60Probes(c.level); }},
       {"hit60_ns_small",
        [](Context&, const Results&) { return medianNanosecondsOf60Probes(wallsEverywhereLevel(250)); }},
+      {"logic_ns_full",
+       [](Context& c, const Results&) { return medianNanosecondsOfLogicFrame(c.level, c.files); }},
   };
   return table;
 }
@@ -104,8 +110,21 @@ int writeFullLevel(const char* path) {
   return 0;
 }
 
+// The logic frames alone, for bench/callgrind-logic.sh.
+int runLogicFramesOnly(int frames) {
+  LevelData level;
+  resetToStartValues(level);
+  if (const auto error = loadLevelFile(VEXHOLD_BENCH_LEVELS "/full.lvl", level)) {
+    std::fprintf(stderr, "vexhold-bench: %s\n", error->c_str());
+    return 1;
+  }
+  runLogicFrames(level, DataFiles({VEXHOLD_RUN_DIR}), std::max(frames, 0));
+  return 0;
+}
+
 int run(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--write-full-level") return writeFullLevel(argv[2]);
+  if (argc == 3 && std::string(argv[1]) == "--logic-frames") return runLogicFramesOnly(std::atoi(argv[2]));
   std::string path = VEXHOLD_BENCH_LEVELS "/full.lvl";
   std::string screenshot;
   for (int i = 1; i < argc; ++i) {
