@@ -419,7 +419,7 @@ void GlRenderer::drawWorld(TTVScene::Impl& scene, SceneCache& cache) {
   } else {
     cache.positions.resize(scene.meshes.size());
     for (std::size_t i = 0; i < scene.meshes.size(); ++i) cache.positions[i] = scene.meshes[i]->position;
-    orderFrontToBack(cache.geometry, cache.positions, cache.queued, scene.eye, cache.lists);
+    orderFrontToBack(cache.geometry, cache.positions, cache.queued, scene.eye, vp, cache.lists);
     for (const DrawList& list : cache.lists) {
       gl_.BindTexture(GL_TEXTURE_2D, texture(scene, cache, list.texture));
       gl_.MultiDrawArrays(GL_TRIANGLES, list.first.data(), list.count.data(),

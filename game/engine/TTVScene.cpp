@@ -26,15 +26,12 @@ MeshHandle TTVScene::CreateNamedMesh(std::string_view name) {
 }
 
 int TTVScene::LoadTexture(std::string_view file, int option, int, std::string_view name) {
-  const int index = impl_->textures.load(file, option, name, impl_->engine.Files());
-  impl_->geometryChanged();
-  return index;
+  // Faces name textures by index, so a new picture needs no new geometry.
+  return impl_->textures.load(file, option, name, impl_->engine.Files());
 }
 
 int TTVScene::LoadTextureImage(std::string_view name, pictures::Image image, int option) {
-  const int index = impl_->textures.add(name, std::move(image), wrapFromOption(option));
-  impl_->geometryChanged();
-  return index;
+  return impl_->textures.add(name, std::move(image), wrapFromOption(option));
 }
 
 void TTVScene::SetViewFrustum(float fovDegrees, float farDistance) {

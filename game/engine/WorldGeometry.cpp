@@ -69,8 +69,35 @@ WorldGeometry buildWorldGeometry(const std::vector<MeshData*>& meshes) {
   return out;
 }
 
+namespace {
+
+// The six planes of the view volume, as (a, b, c, d) with a x + b y + c z + d
+// >= 0 inside, read off the rows of the view-projection matrix.
+struct Frustum {
+  float plane[6][4];
+  explicit Frustum(const Mat4& m) {
+    for (int i = 0; i < 3; ++i)
+      for (int sign = 0; sign < 2; ++sign) {
+        float* p = plane[i * 2 + sign];
+        const float s = sign == 0 ? 1.0f : -1.0f;
+        for (int c = 0; c < 4; ++c) p[c] = m.at(3, c) + s * m.at(i, c);
+      }
+  }
+  bool outside(Vec3 centre, float radius) const {
+    for (const auto& p : plane) {
+      const float scale = std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
+      if (p[0] * centre.x + p[1] * centre.y + p[2] * centre.z + p[3] < -radius * scale) return true;
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
 void orderFrontToBack(const WorldGeometry& geometry, const std::vector<Vec3>& positions,
-                      const std::vector<std::uint8_t>& drawn, Vec3 eye, std::vector<DrawList>& lists) {
+                      const std::vector<std::uint8_t>& drawn, Vec3 eye, const Mat4& viewProjection,
+                      std::vector<DrawList>& lists) {
+  const Frustum frustum(viewProjection);
   constexpr float kWide = 250;  // radius beyond which a mesh is drawn after the rest
   struct Item {
     float key;
@@ -87,11 +114,15 @@ void orderFrontToBack(const WorldGeometry& geometry, const std::vector<Vec3>& po
       const auto mesh = static_cast<std::size_t>(ranges[r].mesh);
       if (mesh >= drawn.size() || !drawn[mesh]) continue;
       float key = std::numeric_limits<float>::max();
-      if (mesh < geometry.extents.size() && mesh < positions.size() &&
-          geometry.extents[mesh].radius < kWide) {
-        const Vec3 d = geometry.extents[mesh].centre + positions[mesh] - eye;
-        key = dot(d, d);
-        if (!std::isfinite(key)) key = std::numeric_limits<float>::max();
+      if (mesh < geometry.extents.size() && mesh < positions.size()) {
+        const MeshExtent& extent = geometry.extents[mesh];
+        const Vec3 centre = extent.centre + positions[mesh];
+        if (frustum.outside(centre, extent.radius)) continue;
+        if (extent.radius < kWide) {
+          const Vec3 d = centre - eye;
+          key = dot(d, d);
+          if (!std::isfinite(key)) key = std::numeric_limits<float>::max();
+        }
       }
       items.push_back({key, ranges[r].first, ranges[r].count});
     }
