@@ -167,7 +167,7 @@ QImage winPicture() {
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   // Dawn breaking through: golden light from the horizon and rays from the lab.
-  QRadialGradient dawn(QPointF(kEndWidth * 0.56, horizon), kEndWidth * 0.7);
+  QRadialGradient dawn(QPointF(kEndWidth * 0.7, horizon), kEndWidth * 0.7);
   dawn.setColorAt(0.0, QColor(255, 230, 130, 200));
   dawn.setColorAt(0.5, QColor(255, 200, 90, 70));
   dawn.setColorAt(1.0, QColor(255, 200, 90, 0));
@@ -176,7 +176,7 @@ QImage winPicture() {
   for (int k = 0; k < 14; ++k) {
     const double a = std::numbers::pi * (1.05 + 0.9 * k / 13.0);
     QPolygonF ray;
-    const QPointF origin(kEndWidth * 0.56, horizon);
+    const QPointF origin(kEndWidth * 0.7, horizon);
     ray << origin << origin + QPointF(std::cos(a - 0.03) * 1400, std::sin(a - 0.03) * 1400)
         << origin + QPointF(std::cos(a + 0.03) * 1400, std::sin(a + 0.03) * 1400);
     p.setBrush(QColor(255, 240, 170, 40));
