@@ -43,7 +43,7 @@ void paintDrownedTown(QPainter& p, double horizon, double scale) {
   p.setBrush(dark);
   // Broken blocks standing in the water.
   const double blocks[][3] = {{0.02, 0.10, 0.16}, {0.09, 0.07, 0.24}, {0.15, 0.12, 0.12},
-                              {0.70, 0.09, 0.20}, {0.78, 0.06, 0.31}, {0.86, 0.11, 0.15}};
+                              {0.80, 0.06, 0.20}, {0.86, 0.05, 0.31}, {0.91, 0.08, 0.15}};
   for (const auto& b : blocks) {
     const double x = b[0] * 500 * scale, w = b[1] * 500 * scale, hgt = b[2] * 325 * scale;
     QPainterPath block;
@@ -76,8 +76,9 @@ void paintDrownedTown(QPainter& p, double horizon, double scale) {
         3 * scale, 3 * scale);
   }
   p.setBrush(dark);
-  // The laboratory dome with its green light: the last hope.
-  const QPointF dome(0.56 * 500 * scale, horizon);
+  // The laboratory dome with its green light: the last hope. Right of the
+  // middle, where the launcher's two buttons do not cover it.
+  const QPointF dome(0.7 * 500 * scale, horizon);
   QRadialGradient halo(dome, 90 * scale);
   halo.setColorAt(0.0, QColor(140, 255, 120, 150));
   halo.setColorAt(1.0, QColor(140, 255, 120, 0));
@@ -166,7 +167,7 @@ QImage winPicture() {
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   // Dawn breaking through: golden light from the horizon and rays from the lab.
-  QRadialGradient dawn(QPointF(kEndWidth * 0.56, horizon), kEndWidth * 0.7);
+  QRadialGradient dawn(QPointF(kEndWidth * 0.7, horizon), kEndWidth * 0.7);
   dawn.setColorAt(0.0, QColor(255, 230, 130, 200));
   dawn.setColorAt(0.5, QColor(255, 200, 90, 70));
   dawn.setColorAt(1.0, QColor(255, 200, 90, 0));
@@ -175,7 +176,7 @@ QImage winPicture() {
   for (int k = 0; k < 14; ++k) {
     const double a = std::numbers::pi * (1.05 + 0.9 * k / 13.0);
     QPolygonF ray;
-    const QPointF origin(kEndWidth * 0.56, horizon);
+    const QPointF origin(kEndWidth * 0.7, horizon);
     ray << origin << origin + QPointF(std::cos(a - 0.03) * 1400, std::sin(a - 0.03) * 1400)
         << origin + QPointF(std::cos(a + 0.03) * 1400, std::sin(a + 0.03) * 1400);
     p.setBrush(QColor(255, 240, 170, 40));
