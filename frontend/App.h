@@ -11,6 +11,7 @@
 #include <QObject>
 
 #include "common/DataFiles.h"
+#include "editor/ToolPanel.h"
 #include "editor/hoofdmenu.h"
 #include "frontend/Console.h"
 #include "frontend/LauncherWindows.h"
@@ -39,6 +40,7 @@ class App : public QObject, public LauncherWindows {
   TForm3& launcher() { return *form3_; }
   TForm1& gameWindow() { return *form1_; }
   Tform2& editorGrid() { return *form2_; }
+  ToolPanel& toolPanel() { return *toolPanel_; }
   LevelData& level() { return level_; }
 
   // --- LauncherWindows ---
@@ -63,6 +65,7 @@ class App : public QObject, public LauncherWindows {
   std::unique_ptr<TForm3> form3_;
   std::unique_ptr<TForm1> form1_;
   std::unique_ptr<Tform2> form2_;
+  std::unique_ptr<ToolPanel> toolPanel_;  // the editor's handlers on the launcher's controls
 };
 
 // main(): the command line, then the launcher or a windowless action.
