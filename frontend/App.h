@@ -41,6 +41,7 @@ class App : public QObject, public LauncherWindows {
   TForm3& launcher() { return *form3_; }
   TForm1& gameWindow() { return *form1_; }
   Tform2& editorGrid() { return *form2_; }
+  ToolPanel& toolPanel() { return *toolPanel_; }
   LevelData& level() { return level_; }
 
   // A demo recorded from, or replayed into, the game the command line starts.

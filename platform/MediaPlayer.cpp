@@ -17,6 +17,7 @@ constexpr int kPumpMilliseconds = 20;
 // One pump decodes at most this much, so filling the sink's buffer at the
 // start is spread over several passes of the event loop.
 constexpr qsizetype kMostFramesPerPump = audio::kSampleRate / 10;
+constexpr std::size_t kPrimeFrames = 1024;
 }  // namespace
 
 MediaPlayer::MediaPlayer(const DataFiles& files, QObject* parent) : QObject(parent), files_(files) {
@@ -33,6 +34,7 @@ void MediaPlayer::Close() {
   if (sink_) sink_->stop();
   output_ = nullptr;
   decoder_.reset();
+  primed_.clear();
 }
 
 void MediaPlayer::SetFileName(const std::string& gamePath) {
@@ -45,6 +47,11 @@ std::optional<std::string> MediaPlayer::Open() {
   if (!path) return "file not found";
   audio::OpenResult opened = audio::openFfmpegDecoder(*path);
   if (!opened.decoder) return opened.error;
+  // The first sound is decoded now, so a file that holds no playable music
+  // is reported by Open rather than falling silent later.
+  primed_.clear();
+  if (opened.decoder->decode(primed_, kPrimeFrames) == 0)
+    return opened.decoder->error().empty() ? "no music in the file" : opened.decoder->error();
   decoder_ = std::move(opened.decoder);
   return std::nullopt;
 }
@@ -101,12 +108,15 @@ void MediaPlayer::pump() {
   }
   // In silence the music is still decoded at its own pace, so a damaged file
   // is noticed the same way with or without a device.
-  const qsizetype room =
-      output_ ? sink_->bytesFree() / kBytesPerFrame : audio::kSampleRate * kPumpMilliseconds / 1000;
+  const qsizetype room = output_ ? std::min(sink_->bytesFree() / kBytesPerFrame, kMostFramesPerPump)
+                                 : audio::kSampleRate * kPumpMilliseconds / 1000;
   if (room <= 0) return;
-  std::vector<std::int16_t> samples;
-  samples.reserve(static_cast<std::size_t>(room) * audio::kChannels);
-  const std::size_t frames = decoder_->decode(samples, static_cast<std::size_t>(room));
+  std::vector<std::int16_t> samples = std::move(primed_);
+  primed_.clear();
+  const std::size_t primedFrames = samples.size() / audio::kChannels;
+  const std::size_t wanted = static_cast<std::size_t>(room);
+  std::size_t frames = primedFrames;
+  if (primedFrames < wanted) frames += decoder_->decode(samples, wanted - primedFrames);
   if (frames > 0 && output_)
     output_->write(reinterpret_cast<const char*>(samples.data()),
                    static_cast<qint64>(samples.size() * sizeof(std::int16_t)));

@@ -7,8 +7,10 @@
 // a millisecond and a long piece never holds the window up, with no thread to
 // guard. Without an audio device the music plays into silence.
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QObject>
 #include <QTimer>
@@ -46,6 +48,7 @@ class MediaPlayer : public QObject, public MusicPlayer {
   const DataFiles& files_;
   std::string fileName_;
   std::unique_ptr<audio::AudioDecoder> decoder_;
+  std::vector<std::int16_t> primed_;  // decoded by Open, played first
   QAudioSink* sink_ = nullptr;
   QIODevice* output_ = nullptr;
   bool silent_ = false;

@@ -235,6 +235,8 @@ std::size_t FfmpegDecoder::decode(std::vector<std::int16_t>& out, std::size_t ma
     framesOut_ += frames;
     made += frames;
   }
+  // A file that ends without a single sound is as good as a broken one.
+  if (finished_ && framesOut_ == 0 && error_.empty()) error_ = "no music in the file";
   return made;
 }
 

@@ -27,7 +27,7 @@ TEST(App, startShowsOnlyTheLauncherWithItsTitlesAndStartValues) {
   EXPECT_EQ(music.played, std::vector<std::string>{"geluid/kyrie.wma"});
 }
 
-TEST(App, zelfLevelMakenOpensTheRealGridWindow) {
+TEST(App, zelfLevelMakenOpensTheRealGridWindowAndTheEditorsPanel) {
   FakeDialogs dialogs;
   RecordingMusic music;
   App app("vexhold", &dialogs, &music);
@@ -35,6 +35,11 @@ TEST(App, zelfLevelMakenOpensTheRealGridWindow) {
   app.launcher().Button8->click();
   EXPECT_TRUE(app.editorGrid().isVisible());
   EXPECT_TRUE(app.launcher().ComboBox1->isVisible());
+  // The editor's handlers answer the launcher's controls.
+  app.launcher().ComboBox1->setEditText("Groot");
+  EXPECT_FALSE(app.launcher().ComboBox1->isVisible());
+  EXPECT_TRUE(app.launcher().Button1->isVisible());
+  EXPECT_TRUE(app.launcher().Muur->isVisible());
   app.launcher().close();
   EXPECT_FALSE(app.editorGrid().isVisible());
 }

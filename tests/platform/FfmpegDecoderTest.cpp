@@ -132,6 +132,34 @@ TEST(FfmpegDecoder, aCutOffFileGivesWhatItHolds) {
   EXPECT_LT(music.frames(), static_cast<std::size_t>(kSampleRate) * 2);
 }
 
+// Damage of every kind, at many places: each file decodes to something
+// bounded or is refused with a reason, and nothing crashes or hangs.
+TEST(FfmpegDecoder, damagedCopiesNeverCrashOrRunLong) {
+  TempFolder folder;
+  for (const auto kind : {MusicKind::Mp3, MusicKind::Wma}) {
+    const auto good = folder / (kind == MusicKind::Mp3 ? "g.mp3" : "g.wma");
+    ASSERT_EQ(writeSineMusic(good, kind, 1.0), "");
+    const std::string bytes = TempFolder::readBytes(good);
+    for (int variant = 0; variant < 24; ++variant) {
+      std::string damaged = bytes;
+      const std::size_t at = bytes.size() * static_cast<std::size_t>(variant) / 24;
+      if (variant % 3 == 0)
+        damaged.resize(at);  // cut off
+      else if (variant % 3 == 1)
+        for (std::size_t i = at; i < std::min(bytes.size(), at + 64); ++i) damaged[i] = '\xff';  // smeared
+      else
+        for (std::size_t i = at; i < bytes.size(); i += 97) damaged[i] ^= 0x5a;  // scattered bit errors
+      const auto file = folder / ("damaged" + std::to_string(variant) + good.extension().string());
+      TempFolder::writeBytes(file, damaged);
+      const DecodedMusic music = decodeWholeFile(file);
+      EXPECT_LE(music.frames(), static_cast<std::size_t>(kSampleRate) * 2) << file;
+      if (music.frames() == 0) {
+        EXPECT_NE(music.error, "") << file;
+      }
+    }
+  }
+}
+
 TEST(FfmpegDecoder, tooLargeFilesAreRefusedBeforeDecoding) {
   TempFolder folder;
   ASSERT_EQ(writeSineMusic(folder / "big.mp3", MusicKind::Mp3, 1.0), "");

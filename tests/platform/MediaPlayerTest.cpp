@@ -50,6 +50,20 @@ TEST(MediaPlayer, aBrokenFileIsReportedAndNothingPlays) {
   EXPECT_FALSE(player.isPlaying());
 }
 
+TEST(MediaPlayer, aFileWithoutPlayableMusicIsReportedWhenOpened) {
+  TempFolder folder;
+  ASSERT_EQ(testing::writeSineMusic(folder / "g.wma", MusicKind::Wma, 1.0), "");
+  const std::string bytes = TempFolder::readBytes(folder / "g.wma");
+  TempFolder::writeBytes(folder / "cut.wma", bytes.substr(0, bytes.size() / 8));  // header only
+  const DataFiles files({folder.path()});
+  MediaPlayer player(files);
+  player.SetFileName("cut.wma");
+  const auto error = player.Open();
+  ASSERT_TRUE(error.has_value());
+  EXPECT_EQ(*error, "no music in the file");
+  EXPECT_FALSE(player.isOpen());
+}
+
 TEST(MediaPlayer, openingAnotherFileStopsTheFirst) {
   TempFolder folder;
   ASSERT_EQ(testing::writeSineMusic(folder / "a.wma", MusicKind::Wma, 0.5), "");
