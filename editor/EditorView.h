@@ -85,10 +85,6 @@ inline constexpr int kParkingLeft = kGridSide * kCellPixels + 10;
 inline constexpr int kCanvasWidth = kParkingLeft + 4 * 40 + 10;
 inline constexpr int kCanvasHeight = kGridSide * kCellPixels;
 
-}  // namespace vex
-
-namespace vex {
-
 // Calls f(name, marker) for every marker in one fixed order; the name is
 // the control's name on the grid window ("start", "trap1", "deurtrigger8").
 template <class Markers, class F>
