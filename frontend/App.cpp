@@ -8,12 +8,16 @@
 
 namespace vex {
 
-App::App(const std::filesystem::path& programPath)
-    : files_(DataFiles::forProgram(programPath)), music_(files_) {
+App::App(const std::filesystem::path& programPath, Dialogs* dialogs, MusicPlayer* music)
+    : files_(DataFiles::forProgram(programPath)),
+      ownMusic_(files_),
+      dialogs_(dialogs ? *dialogs : ownDialogs_),
+      music_(music ? *music : ownMusic_) {
   form3_ = std::make_unique<TForm3>(level_, cursor_, dialogs_, music_, files_);
-  dialogs_.SetOwner(form3_.get());
+  ownDialogs_.SetOwner(form3_.get());
   form1_ = std::make_unique<TForm1>(level_, *form3_, cursor_, idle_, files_);
   form2_ = std::make_unique<Tform2>(level_, form3_->toolPanel(), cursor_, dialogs_, files_);
+  toolPanel_ = std::make_unique<ToolPanel>(form3_->toolPanel(), *form2_);
   form3_->SetWindows(*this);
   connect(form3_.get(), &TForm3::closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
   form1_->installEventFilter(this);
@@ -23,6 +27,7 @@ App::~App() {
   idle_.SetHandler({});
   // The windows hold references to each other's parts: the game window and
   // the grid go first, the launcher they talk to last.
+  toolPanel_.reset();
   form2_.reset();
   form1_.reset();
   form3_.reset();

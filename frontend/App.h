@@ -11,6 +11,7 @@
 #include <QObject>
 
 #include "common/DataFiles.h"
+#include "editor/ToolPanel.h"
 #include "editor/hoofdmenu.h"
 #include "frontend/Console.h"
 #include "frontend/LauncherWindows.h"
@@ -27,8 +28,10 @@ namespace vex {
 class App : public QObject, public LauncherWindows {
   Q_OBJECT
  public:
-  // Needs the QApplication; makes the windows, shows none.
-  explicit App(const std::filesystem::path& programPath);
+  // Needs the QApplication; makes the windows, shows none. Tests may put
+  // their own dialogs and music player in place of the real ones.
+  explicit App(const std::filesystem::path& programPath, Dialogs* dialogs = nullptr,
+               MusicPlayer* music = nullptr);
   ~App() override;
 
   // Shows the launcher; a level given on the command line is played once the
@@ -36,6 +39,9 @@ class App : public QObject, public LauncherWindows {
   void start(const std::optional<std::string>& levelToPlay);
 
   TForm3& launcher() { return *form3_; }
+  TForm1& gameWindow() { return *form1_; }
+  Tform2& editorGrid() { return *form2_; }
+  LevelData& level() { return level_; }
 
   // A demo recorded from, or replayed into, the game the command line starts.
   struct DemoOptions {
@@ -57,12 +63,16 @@ class App : public QObject, public LauncherWindows {
   DataFiles files_;
   LevelData level_;
   QtCursorControl cursor_;
-  QtDialogs dialogs_;
+  QtDialogs ownDialogs_;
   IdleLoop idle_;
-  MediaPlayer music_;
+  MediaPlayer ownMusic_;
+  Dialogs& dialogs_;
+  MusicPlayer& music_;
   std::unique_ptr<TForm3> form3_;
   std::unique_ptr<TForm1> form1_;
   std::unique_ptr<Tform2> form2_;
+  // The editor's handlers on the launcher's tool panel, working on form2_.
+  std::unique_ptr<ToolPanel> toolPanel_;
   DemoOptions demoOptions_;
   std::unique_ptr<AttachedDemo> attachedDemo_;
 };

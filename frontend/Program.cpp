@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <iostream>
 #include <vector>
 
@@ -16,13 +17,21 @@ std::vector<std::string> argumentsOf(int argc, char** argv) {
   return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
 }
 
+// The program's own file: started through PATH argv[0] is a bare name, and
+// the art beside the program would be missed.
+std::filesystem::path ownProgramFile(const char* argv0) {
+  std::error_code ec;
+  const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::path(argv0) : self;
+}
+
 int runWithoutWindows(const CommandLine& line, const char* program) {
   switch (line.action) {
     case Action::Replay:
       return runHeadlessReplay(
           *line.playDemo, *line.levelToPlay,
           line.statePath ? std::optional<std::filesystem::path>(*line.statePath) : std::nullopt,
-          DataFiles::forProgram(program), std::cout, std::cerr);
+          DataFiles::forProgram(ownProgramFile(program)), std::cout, std::cerr);
     case Action::Check:
       return runCheck(line.files.at(0), std::cout, std::cerr);
     case Action::Resave:
@@ -64,7 +73,9 @@ int runProgram(int argc, char** argv) {
   if (runsWithoutWindows(parsed.line.action))
     return runWithoutWindows(parsed.line, argc > 0 ? argv[0] : "vexhold");
 
-  App app(argc > 0 ? argv[0] : "vexhold");
+  // The program's own file, not argv[0]: started through PATH (as the desktop
+  // starts it) argv[0] is a bare name, and the art beside it would be missed.
+  App app(QCoreApplication::applicationFilePath().toStdString());
   app.SetDemoOptions({parsed.line.recordDemo, parsed.line.playDemo, parsed.line.statePath});
   app.start(parsed.line.levelToPlay);
   return QApplication::exec();

@@ -93,6 +93,12 @@ void MediaPlayer::pump() {
     timer_.stop();
     return;
   }
+  if (output_ && sink_->state() == QAudio::StoppedState && sink_->error() != QAudio::NoError) {
+    // The device went away while playing: the rest of the music is silence.
+    output_ = nullptr;
+    silent_ = true;
+    warnOnce("the audio device stopped");
+  }
   // In silence the music is still decoded at its own pace, so a damaged file
   // is noticed the same way with or without a device.
   const qsizetype room =

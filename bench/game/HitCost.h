@@ -5,7 +5,7 @@
 
 namespace vex::bench {
 
-// Median nanoseconds of 60 scene hit tests along the player's probe segments,
+// Median nanoseconds of 60 scene hit tests (the quietest of a few passes) along the player's probe segments,
 // with the player standing at the centre of every cell of `level` in turn.
 double medianNanosecondsOf60Probes(const LevelData& level);
 

@@ -1,6 +1,8 @@
 // vexhold-bench: figures of the game on one level, one "name: value" a line.
 //
-//   vexhold-bench [LEVEL.lvl]          measure (default: the committed full level)
+//   vexhold-bench [LEVEL.lvl] [--screenshot PREFIX]   measure (default: the committed full
+//                               level); save the level's last frames as PREFIX-start.png
+//                               and PREFIX-overview.png
 //   vexhold-bench --write-full-level PATH   write the full benchmark level
 //   vexhold-bench --logic-frames N     only N frames of game logic (bench/callgrind-logic.sh)
 //
@@ -33,7 +35,18 @@ using Results = std::map<std::string, double>;
 struct Context {
   LevelData level;
   DataFiles files;
-  std::optional<int> fullDrawCalls;  // of the last frame of fps_full
+  std::string screenshot;                           // prefix of the saved frames, if any
+  std::map<View, std::optional<FrameRates>> rates;  // measured on first need
+
+  const std::optional<FrameRates>& frameRates(View view) {
+    auto it = rates.find(view);
+    if (it == rates.end()) {
+      std::string shot;
+      if (!screenshot.empty()) shot = screenshot + (view == View::Start ? "-start.png" : "-overview.png");
+      it = rates.emplace(view, measureFrameRates(level, files, view, shot)).first;
+    }
+    return it->second;
+  }
 };
 
 // One row of the table: its name and how to get it (nothing: not measurable here).
@@ -49,31 +62,37 @@ std::optional<double> ratio(const Results& results, const char* top, const char*
   return a->second / b->second;
 }
 
-std::optional<double> fps(const LevelData& level, const DataFiles& files, bool naive) {
-  const auto rate = measureFrameRate(level, files, naive);
-  if (!rate) return std::nullopt;
-  return rate->framesPerSecond;
+// A figure of the frame-rate runs, when the engine could draw.
+template <typename Field>
+std::optional<double> rate(Context& c, View view, Field field) {
+  const auto& rates = c.frameRates(view);
+  if (!rates) return std::nullopt;
+  return static_cast<double>((*rates).*field);
 }
 
 const std::vector<Measurement>& measurements() {
   static const std::vector<Measurement> table = {
-      {"fps_full",
-       [](Context& c, const Results&) -> std::optional<double> {
-         const auto rate = measureFrameRate(c.level, c.files, false);
-         if (!rate) return std::nullopt;
-         c.fullDrawCalls = rate->drawCalls;
-         return rate->framesPerSecond;
-       }},
-      {"fps_empty",
-       [](Context& c, const Results&) { return fps(emptyLevelOfSize(c.level.levelSize), c.files, false); }},
+      // The game as it starts: the player at the start, nobody at the controls.
+      {"fps_full", [](Context& c, const Results&) { return rate(c, View::Start, &FrameRates::full); }},
+      {"fps_empty", [](Context& c, const Results&) { return rate(c, View::Start, &FrameRates::empty); }},
       {"ratio_full_empty", [](Context&, const Results& r) { return ratio(r, "fps_full", "fps_empty"); }},
-      {"fps_naive", [](Context& c, const Results&) { return fps(c.level, c.files, true); }},
+      {"fps_naive", [](Context& c, const Results&) { return rate(c, View::Start, &FrameRates::naive); }},
       {"ratio_full_naive", [](Context&, const Results& r) { return ratio(r, "fps_full", "fps_naive"); }},
       {"draw_calls_level",
-       [](Context& c, const Results&) -> std::optional<double> {
-         if (!c.fullDrawCalls) return std::nullopt;
-         return *c.fullDrawCalls;
-       }},
+       [](Context& c, const Results&) { return rate(c, View::Start, &FrameRates::drawCalls); }},
+      // The whole level in view at once.
+      {"fps_overview_full",
+       [](Context& c, const Results&) { return rate(c, View::Overview, &FrameRates::full); }},
+      {"fps_overview_empty",
+       [](Context& c, const Results&) { return rate(c, View::Overview, &FrameRates::empty); }},
+      {"ratio_overview_full_empty",
+       [](Context&, const Results& r) { return ratio(r, "fps_overview_full", "fps_overview_empty"); }},
+      {"fps_overview_naive",
+       [](Context& c, const Results&) { return rate(c, View::Overview, &FrameRates::naive); }},
+      {"ratio_overview_full_naive",
+       [](Context&, const Results& r) { return ratio(r, "fps_overview_full", "fps_overview_naive"); }},
+      {"draw_calls_overview",
+       [](Context& c, const Results&) { return rate(c, View::Overview, &FrameRates::drawCalls); }},
       {"hit60_ns_full", [](Context& c, const Results&) { return medianNanosecondsOf60Probes(c.level); }},
       {"hit60_ns_small",
        [](Context&, const Results&) { return medianNanosecondsOf60Probes(wallsEverywhereLevel(250)); }},
@@ -106,8 +125,16 @@ int runLogicFramesOnly(int frames) {
 int run(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--write-full-level") return writeFullLevel(argv[2]);
   if (argc == 3 && std::string(argv[1]) == "--logic-frames") return runLogicFramesOnly(std::atoi(argv[2]));
-  const std::string path = argc > 1 ? argv[1] : VEXHOLD_BENCH_LEVELS "/full.lvl";
-  Context context{LevelData{}, DataFiles({VEXHOLD_RUN_DIR}), std::nullopt};
+  std::string path = VEXHOLD_BENCH_LEVELS "/full.lvl";
+  std::string screenshot;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--screenshot" && i + 1 < argc)
+      screenshot = argv[++i];
+    else
+      path = arg;
+  }
+  Context context{LevelData{}, DataFiles({VEXHOLD_RUN_DIR}), screenshot, {}};
   resetToStartValues(context.level);
   if (const auto error = loadLevelFile(path, context.level)) {
     std::fprintf(stderr, "vexhold-bench: %s: %s\n", path.c_str(), error->c_str());

@@ -2,10 +2,12 @@
 #include <cstring>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
 #include "game/engine/GlFunctions.h"
+#include "game/engine/GlProgram.h"
 #include "game/engine/GlShaders.h"
 #include "game/engine/PictureDecoding.h"
 #include "game/engine/Renderer.h"
@@ -22,11 +24,6 @@ namespace {
 const void* byteOffset(std::size_t bytes) {
   return reinterpret_cast<const void*>(bytes);
 }
-
-struct Program {
-  GLuint id = 0;
-  GLint viewProj = -1, model = -1, blend = -1, light = -1, texture = -1, meshes = -1;
-};
 
 // The sky cube seen from inside: per face its corners top-left, top-right,
 // bottom-right, bottom-left as they appear to a viewer facing it upright, in
@@ -67,8 +64,9 @@ class GlRenderer final : public Renderer {
   struct SceneCache {
     std::uint64_t version = 0;
     GLuint vao = 0, vbo = 0, placeBuffer = 0, placeTexture = 0;
-    std::vector<TextureBatch> batches;
-    std::vector<MeshRange> ranges;
+    WorldGeometry geometry;  // without its vertices once they are uploaded
+    std::vector<DrawList> lists;
+    std::vector<Vec3> positions;
     std::vector<float> uploadedPlaces;
     std::vector<std::uint8_t> queued;
     bool anyQueued = false;
@@ -76,7 +74,6 @@ class GlRenderer final : public Renderer {
     std::map<const Md2Model*, ActorMesh> actors;
   };
 
-  bool compile(Program& program, const char* vertex, const char* fragment, std::string& error);
   Mat4 viewProjection(const TTVScene::Impl& scene, bool atInfinity) const;
   GLuint texture(TTVScene::Impl& scene, SceneCache& cache, int index);
   GLuint upload(const pictures::Image& image, TextureWrap wrap);
@@ -85,6 +82,7 @@ class GlRenderer final : public Renderer {
   void uploadPlaces(const TTVScene::Impl& scene, SceneCache& cache);
   void drawWorld(TTVScene::Impl& scene, SceneCache& cache);
   void release(SceneCache& cache);
+  void drawPendingSky();
   void draw(GLint first, GLsizei count) {
     gl_.DrawArrays(GL_TRIANGLES, first, count);
     ++drawCalls_;
@@ -94,59 +92,15 @@ class GlRenderer final : public Renderer {
   GlFunctions gl_;
   Program world_, actor_, sky_;
   GLuint placeholder_ = 0, skySampler_ = 0, skyVao_ = 0, skyVbo_ = 0;
-  std::map<const TTVScene::Impl*, SceneCache> scenes_;
+  struct PendingSky {
+    TTVScene::Impl* scene;
+    SkyFaces faces;
+  };
+  std::map<TTVScene::Impl*, SceneCache> scenes_;
+  std::optional<PendingSky> pendingSky_;
   bool inFrame_ = false, naive_ = false;
   int drawCalls_ = 0, lastDrawCalls_ = 0;
 };
-
-bool GlRenderer::compile(Program& program, const char* vertex, const char* fragment, std::string& error) {
-  const auto shader = [&](GLenum kind, const char* source) -> GLuint {
-    const GLuint id = gl_.CreateShader(kind);
-    gl_.ShaderSource(id, 1, &source, nullptr);
-    gl_.CompileShader(id);
-    GLint ok = 0;
-    gl_.GetShaderiv(id, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-      char log[1024] = {};
-      gl_.GetShaderInfoLog(id, sizeof log - 1, nullptr, log);
-      error = std::string("shader does not compile: ") + log;
-      gl_.DeleteShader(id);
-      return 0;
-    }
-    return id;
-  };
-  const GLuint vs = shader(GL_VERTEX_SHADER, vertex);
-  if (!vs) return false;
-  const GLuint fs = shader(GL_FRAGMENT_SHADER, fragment);
-  if (!fs) {
-    gl_.DeleteShader(vs);
-    return false;
-  }
-  program.id = gl_.CreateProgram();
-  gl_.AttachShader(program.id, vs);
-  gl_.AttachShader(program.id, fs);
-  gl_.LinkProgram(program.id);
-  gl_.DeleteShader(vs);
-  gl_.DeleteShader(fs);
-  GLint ok = 0;
-  gl_.GetProgramiv(program.id, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char log[1024] = {};
-    gl_.GetProgramInfoLog(program.id, sizeof log - 1, nullptr, log);
-    error = std::string("shaders do not link: ") + log;
-    return false;
-  }
-  program.viewProj = gl_.GetUniformLocation(program.id, "uViewProj");
-  program.model = gl_.GetUniformLocation(program.id, "uModel");
-  program.blend = gl_.GetUniformLocation(program.id, "uBlend");
-  program.light = gl_.GetUniformLocation(program.id, "uLight");
-  program.texture = gl_.GetUniformLocation(program.id, "uTexture");
-  program.meshes = gl_.GetUniformLocation(program.id, "uMeshes");
-  gl_.UseProgram(program.id);
-  if (program.texture >= 0) gl_.Uniform1i(program.texture, 0);
-  if (program.meshes >= 0) gl_.Uniform1i(program.meshes, 1);
-  return true;
-}
 
 bool GlRenderer::init(std::string& error) {
   const auto* version = reinterpret_cast<const char*>(gl_.GetString(GL_VERSION));
@@ -155,9 +109,9 @@ bool GlRenderer::init(std::string& error) {
     error = std::string("OpenGL 3.3 is needed, the context offers ") + (version ? version : "nothing");
     return false;
   }
-  if (!compile(world_, shaders::kWorldVertex, shaders::kTexturedFragment, error) ||
-      !compile(actor_, shaders::kActorVertex, shaders::kTexturedFragment, error) ||
-      !compile(sky_, shaders::kSkyVertex, shaders::kTexturedFragment, error))
+  if (!compileProgram(gl_, world_, shaders::kWorldVertex, shaders::kTexturedFragment, error) ||
+      !compileProgram(gl_, actor_, shaders::kActorVertex, shaders::kTexturedFragment, error) ||
+      !compileProgram(gl_, sky_, shaders::kSkyVertex, shaders::kTexturedFragment, error))
     return false;
 
   placeholder_ = upload(missingTexturePicture(), TextureWrap::Repeat);
@@ -222,7 +176,8 @@ void GlRenderer::release(SceneCache& cache) {
 }
 
 void GlRenderer::forgetScene(const TTVScene::Impl& scene) {
-  const auto found = scenes_.find(&scene);
+  const auto found = scenes_.find(const_cast<TTVScene::Impl*>(&scene));
+  if (pendingSky_ && pendingSky_->scene == &scene) pendingSky_.reset();
   if (found == scenes_.end()) return;
   if (surface_.makeCurrent()) release(found->second);
   scenes_.erase(found);
@@ -231,6 +186,7 @@ void GlRenderer::forgetScene(const TTVScene::Impl& scene) {
 void GlRenderer::beginFrame(bool clearDepthOnly) {
   inFrame_ = surface_.makeCurrent();
   drawCalls_ = 0;
+  pendingSky_.reset();
   for (auto& [scene, cache] : scenes_) {
     std::fill(cache.queued.begin(), cache.queued.end(), 0);
     cache.anyQueued = false;
@@ -288,24 +244,31 @@ GLuint GlRenderer::texture(TTVScene::Impl& scene, SceneCache& cache, int index) 
   return t.id ? t.id : placeholder_;
 }
 
+// The sky waits for the end of the frame and fills only what nothing else
+// covered: at the far plane behind every depth, it costs no shading under walls.
 void GlRenderer::drawSky(TTVScene::Impl& scene, const SkyFaces& faces) {
   if (!inFrame_) return;
+  pendingSky_ = PendingSky{&scene, faces};
+}
+
+void GlRenderer::drawPendingSky() {
+  if (!pendingSky_) return;
+  TTVScene::Impl& scene = *pendingSky_->scene;
   SceneCache& cache = scenes_[&scene];
   gl_.UseProgram(sky_.id);
   const Mat4 vp = viewProjection(scene, true);
   gl_.UniformMatrix4fv(sky_.viewProj, 1, GL_FALSE, vp.m.data());
-  gl_.Disable(GL_DEPTH_TEST);
   gl_.DepthMask(GL_FALSE);
   gl_.BindVertexArray(skyVao_);
   gl_.ActiveTexture(GL_TEXTURE0);
   for (int face = 0; face < 6; ++face) {
-    gl_.BindTexture(GL_TEXTURE_2D, texture(scene, cache, faces[static_cast<std::size_t>(face)]));
+    gl_.BindTexture(GL_TEXTURE_2D, texture(scene, cache, pendingSky_->faces[static_cast<std::size_t>(face)]));
     gl_.BindSampler(0, skySampler_);
     draw(face * 6, 6);
   }
   gl_.BindSampler(0, 0);
   gl_.DepthMask(GL_TRUE);
-  gl_.Enable(GL_DEPTH_TEST);
+  pendingSky_.reset();
 }
 
 GlRenderer::ActorMesh& GlRenderer::actorMesh(SceneCache& cache, const Md2Model& model) {
@@ -384,9 +347,8 @@ void GlRenderer::queueMesh(TTVScene::Impl& scene, const MeshData& mesh) {
 }
 
 void GlRenderer::uploadWorld(TTVScene::Impl& scene, SceneCache& cache) {
-  const WorldGeometry geometry = buildWorldGeometry(scene.meshPointers());
-  cache.batches = geometry.batches;
-  cache.ranges = geometry.ranges;
+  cache.geometry = buildWorldGeometry(scene.meshPointers());
+  const WorldGeometry& geometry = cache.geometry;
   cache.uploadedPlaces.clear();
   if (!cache.vao) {
     gl_.GenVertexArrays(1, &cache.vao);
@@ -408,6 +370,7 @@ void GlRenderer::uploadWorld(TTVScene::Impl& scene, SceneCache& cache) {
   gl_.EnableVertexAttribArray(3);
   gl_.VertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, byteOffset(offsetof(WorldVertex, mesh)));
   gl_.BindVertexArray(0);
+  cache.geometry.vertices = {};
   cache.version = scene.geometryVersion;
 }
 
@@ -438,7 +401,7 @@ void GlRenderer::uploadPlaces(const TTVScene::Impl& scene, SceneCache& cache) {
 
 void GlRenderer::drawWorld(TTVScene::Impl& scene, SceneCache& cache) {
   if (cache.version != scene.geometryVersion) uploadWorld(scene, cache);
-  if (cache.batches.empty()) return;
+  if (cache.geometry.batches.empty()) return;
   gl_.UseProgram(world_.id);
   const Mat4 vp = viewProjection(scene, false);
   gl_.UniformMatrix4fv(world_.viewProj, 1, GL_FALSE, vp.m.data());
@@ -447,16 +410,21 @@ void GlRenderer::drawWorld(TTVScene::Impl& scene, SceneCache& cache) {
   gl_.ActiveTexture(GL_TEXTURE0);
   if (naive_) {
     // The benchmark's yardstick: every mesh on its own.
-    for (const MeshRange& range : cache.ranges) {
+    for (const MeshRange& range : cache.geometry.ranges) {
       const auto m = static_cast<std::size_t>(range.mesh);
       if (m >= cache.queued.size() || !cache.queued[m]) continue;
       gl_.BindTexture(GL_TEXTURE_2D, texture(scene, cache, range.texture));
       draw(range.first, range.count);
     }
   } else {
-    for (const TextureBatch& batch : cache.batches) {
-      gl_.BindTexture(GL_TEXTURE_2D, texture(scene, cache, batch.texture));
-      draw(batch.first, batch.count);
+    cache.positions.resize(scene.meshes.size());
+    for (std::size_t i = 0; i < scene.meshes.size(); ++i) cache.positions[i] = scene.meshes[i]->position;
+    orderFrontToBack(cache.geometry, cache.positions, cache.queued, scene.eye, cache.lists);
+    for (const DrawList& list : cache.lists) {
+      gl_.BindTexture(GL_TEXTURE_2D, texture(scene, cache, list.texture));
+      gl_.MultiDrawArrays(GL_TRIANGLES, list.first.data(), list.count.data(),
+                          static_cast<GLsizei>(list.first.size()));
+      ++drawCalls_;
     }
   }
   gl_.BindVertexArray(0);
@@ -465,7 +433,8 @@ void GlRenderer::drawWorld(TTVScene::Impl& scene, SceneCache& cache) {
 void GlRenderer::endFrame() {
   if (!inFrame_) return;
   for (auto& [scene, cache] : scenes_)
-    if (cache.anyQueued) drawWorld(*const_cast<TTVScene::Impl*>(scene), cache);
+    if (cache.anyQueued) drawWorld(*scene, cache);
+  drawPendingSky();
   surface_.swapBuffers();
   lastDrawCalls_ = drawCalls_;
   inFrame_ = false;

@@ -32,11 +32,27 @@ void faceBounds(const Vec3 (&corner)[4], float& minX, float& maxX, float& minZ, 
   }
 }
 
+// Only a flat face gets a plane; a twisted quad is always tested exactly.
+void setPlaneOf(Vec3 (&corner)[4], Vec3& normal, float& offset, bool& planar) {
+  normal = normalised(cross(corner[1] - corner[0], corner[2] - corner[0]));
+  if (normal == Vec3{}) normal = normalised(cross(corner[2] - corner[0], corner[3] - corner[0]));
+  offset = dot(normal, corner[0]);
+  planar = normal != Vec3{} && std::isfinite(offset);
+  if (!planar) return;
+  const float extent = length(corner[2] - corner[0]) + length(corner[3] - corner[1]);
+  for (const Vec3& c : corner)
+    if (std::fabs(dot(normal, c) - offset) > 1e-5f * extent) planar = false;
+}
+
 int clampCell(double value, int count) {
   return static_cast<int>(std::clamp(std::floor(value), 0.0, static_cast<double>(count - 1)));
 }
 
 }  // namespace
+
+void HitGrid::setPlane(WorldFace& face) {
+  setPlaneOf(face.corner, face.normal, face.offset, face.planar);
+}
 
 void HitGrid::build(const std::vector<MeshData*>& meshes) {
   faces_.clear();
@@ -54,6 +70,12 @@ void HitGrid::build(const std::vector<MeshData*>& meshes) {
       if (!finiteFace(world.corner)) continue;  // such a face can never be met
       float x0, x1, z0, z1;
       faceBounds(world.corner, x0, x1, z0, z1);
+      world.lo = world.hi = world.corner[0];
+      for (const Vec3& c : world.corner) {
+        world.lo = {std::min(world.lo.x, c.x), std::min(world.lo.y, c.y), std::min(world.lo.z, c.z)};
+        world.hi = {std::max(world.hi.x, c.x), std::max(world.hi.y, c.y), std::max(world.hi.z, c.z)};
+      }
+      setPlane(world);
       minX = std::min(minX, x0);
       maxX = std::max(maxX, x1);
       minZ = std::min(minZ, z0);
@@ -123,10 +145,19 @@ std::optional<HitGrid::CellRange> HitGrid::cellsOf(const WorldFace& face) const 
   return r;
 }
 
-void HitGrid::testFace(std::uint32_t face, Vec3 from, Vec3 to, std::optional<float>& best) {
+void HitGrid::testFace(std::uint32_t face, Vec3 from, Vec3 to, Vec3 lo, Vec3 hi, std::optional<float>& best) {
   if (stamp_[face] == query_) return;
   stamp_[face] = query_;
-  const auto t = segmentQuad(from, to, faces_[face].corner);
+  const WorldFace& f = faces_[face];
+  if (f.hi.x < lo.x || f.lo.x > hi.x || f.hi.y < lo.y || f.lo.y > hi.y || f.hi.z < lo.z || f.lo.z > hi.z)
+    return;
+  if (f.planar) {
+    // Both ends clearly on one side: no crossing. The margin keeps touching segments exact.
+    const float a = dot(f.normal, from) - f.offset, b = dot(f.normal, to) - f.offset;
+    constexpr float margin = 0.01f;
+    if ((a > margin && b > margin) || (a < -margin && b < -margin)) return;
+  }
+  const auto t = segmentQuad(from, to, f.corner);
   if (t && (!best || *t < *best)) best = t;
 }
 
@@ -136,30 +167,50 @@ std::optional<float> HitGrid::nearestHit(Vec3 from, Vec3 to) {
     std::fill(stamp_.begin(), stamp_.end(), 0);
     query_ = 1;
   }
+  // The segment's bounds, a little wider so that faces it only touches are still tested.
+  constexpr float slack = 0.01f;
+  const Vec3 lo{std::min(from.x, to.x) - slack, std::min(from.y, to.y) - slack,
+                std::min(from.z, to.z) - slack};
+  const Vec3 hi{std::max(from.x, to.x) + slack, std::max(from.y, to.y) + slack,
+                std::max(from.z, to.z) + slack};
   std::optional<float> best;
-  for (std::uint32_t f : loose_) testFace(f, from, to, best);
-  walkCells(from, to, best);
+  for (std::uint32_t f : loose_) testFace(f, from, to, lo, hi, best);
+  walkCells(from, to, lo, hi, best);
   return best;
 }
 
 // Visits, in order, every cell the segment's x/z shadow crosses inside the
 // grid (a 2-D digital differential walk), after clipping the segment to the
 // grid so that huge coordinates cost no more than the grid's width.
-void HitGrid::walkCells(Vec3 from, Vec3 to, std::optional<float>& best) {
+void HitGrid::walkCells(Vec3 from, Vec3 to, Vec3 lo, Vec3 hi, std::optional<float>& best) {
   if (nx_ == 0) return;
   const double ox = originX_, oz = originZ_;
   const double ex = ox + nx_ * double(kCellSize), ez = oz + nz_ * double(kCellSize);
   const double dx = double(to.x) - from.x, dz = double(to.z) - from.z;
   double t0 = 0, t1 = 1;
-  const auto clip = [&](double start, double delta, double lo, double hi) {
-    if (delta == 0) return start >= lo && start <= hi;
-    double a = (lo - start) / delta, b = (hi - start) / delta;
+  const auto clip = [&](double start, double delta, double low, double high) {
+    if (delta == 0) return start >= low && start <= high;
+    double a = (low - start) / delta, b = (high - start) / delta;
     if (a > b) std::swap(a, b);
     t0 = std::max(t0, a);
     t1 = std::min(t1, b);
     return t0 <= t1;
   };
   if (!clip(from.x, dx, ox, ex) || !clip(from.z, dz, oz, ez)) return;
+
+  // A short segment (the player's probes) covers a cell or two: test every
+  // cell under its bounds and skip the walk.
+  const int boxX0 = clampCell((lo.x - ox) / kCellSize, nx_), boxX1 = clampCell((hi.x - ox) / kCellSize, nx_);
+  const int boxZ0 = clampCell((lo.z - oz) / kCellSize, nz_), boxZ1 = clampCell((hi.z - oz) / kCellSize, nz_);
+  if ((boxX1 - boxX0 + 1) * (boxZ1 - boxZ0 + 1) <= 4) {
+    for (int z = boxZ0; z <= boxZ1; ++z)
+      for (int x = boxX0; x <= boxX1; ++x) {
+        const std::size_t cell = static_cast<std::size_t>(z) * nx_ + x;
+        for (std::uint32_t i = cellStart_[cell]; i < cellStart_[cell + 1]; ++i)
+          testFace(cellFaces_[i], from, to, lo, hi, best);
+      }
+    return;
+  }
 
   const double sx = (from.x + dx * t0 - ox) / kCellSize, sz = (from.z + dz * t0 - oz) / kCellSize;
   const double fx = (from.x + dx * t1 - ox) / kCellSize, fz = (from.z + dz * t1 - oz) / kCellSize;
@@ -175,7 +226,7 @@ void HitGrid::walkCells(Vec3 from, Vec3 to, std::optional<float>& best) {
   for (int guard = nx_ + nz_ + 2; guard > 0; --guard) {
     const std::size_t cell = static_cast<std::size_t>(cz) * nx_ + cx;
     for (std::uint32_t i = cellStart_[cell]; i < cellStart_[cell + 1]; ++i)
-      testFace(cellFaces_[i], from, to, best);
+      testFace(cellFaces_[i], from, to, lo, hi, best);
     if (cx == lastX && cz == lastZ) break;
     // Rounding may bring one axis to its last cell early; the other then finishes the walk.
     const bool canX = cx != lastX, canZ = cz != lastZ;

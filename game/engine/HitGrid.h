@@ -34,13 +34,18 @@ class HitGrid {
  private:
   struct WorldFace {
     Vec3 corner[4];
+    Vec3 lo, hi;  // bounds, for a cheap rejection before the exact test
+    Vec3 normal;  // with `offset`, the face's plane: a segment that does not cross it misses
+    float offset = 0;
+    bool planar = false;
   };
   struct CellRange {
     int x0, z0, x1, z1;
   };
+  static void setPlane(WorldFace& face);
   std::optional<CellRange> cellsOf(const WorldFace& face) const;
-  void testFace(std::uint32_t face, Vec3 from, Vec3 to, std::optional<float>& best);
-  void walkCells(Vec3 from, Vec3 to, std::optional<float>& best);
+  void testFace(std::uint32_t face, Vec3 from, Vec3 to, Vec3 lo, Vec3 hi, std::optional<float>& best);
+  void walkCells(Vec3 from, Vec3 to, Vec3 lo, Vec3 hi, std::optional<float>& best);
 
   float originX_ = 0, originZ_ = 0;
   int nx_ = 0, nz_ = 0;

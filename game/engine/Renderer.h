@@ -28,8 +28,9 @@ class Renderer {
  public:
   virtual ~Renderer() = default;
   virtual void beginFrame(bool clearDepthOnly) = 0;
-  // Sky and actors are drawn at once, in the order called; meshes are
-  // gathered and drawn together, batched by texture, when the frame ends.
+  // Actors are drawn at once, in the order called; meshes are gathered and
+  // drawn together, batched by texture, when the frame ends, and the sky
+  // after them behind everything (the picture is the same as drawing it first).
   virtual void drawSky(TTVScene::Impl& scene, const SkyFaces& faces) = 0;
   virtual void drawActor(TTVScene::Impl& scene, const ActorDrawing& actor) = 0;
   virtual void queueMesh(TTVScene::Impl& scene, const MeshData& mesh) = 0;

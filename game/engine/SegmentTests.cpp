@@ -14,8 +14,9 @@ std::optional<float> segmentTriangle(Vec3 from, Vec3 to, Vec3 a, Vec3 b, Vec3 c)
   const float det = dot(e1, p);
   // Relative threshold: a segment (nearly) in the plane grazes the face and
   // does not count, whatever the scale of the coordinates.
-  const float scale = length(dir) * length(e1) * length(e2);
-  if (!(std::fabs(det) > 1e-7f * scale)) return std::nullopt;
+  // In double: squares of tiny or huge lengths leave float's range.
+  const auto norm2 = [](Vec3 w) { return double(w.x) * w.x + double(w.y) * w.y + double(w.z) * w.z; };
+  if (!(double(det) * det > 1e-14 * norm2(dir) * norm2(e1) * norm2(e2))) return std::nullopt;
   const float inv = 1.0f / det;
   const Vec3 s = from - a;
   const float u = dot(s, p) * inv;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "game/engine/VecMath.h"
 
@@ -32,6 +33,19 @@ WorldGeometry buildWorldGeometry(const std::vector<MeshData*>& meshes) {
   });
 
   WorldGeometry out;
+  for (const MeshData* mesh : meshes) {
+    if (mesh->index < 0) continue;
+    if (out.extents.size() <= static_cast<std::size_t>(mesh->index))
+      out.extents.resize(static_cast<std::size_t>(mesh->index) + 1);
+    if (mesh->faces.empty()) continue;
+    Vec3 lo = mesh->faces[0].corner[0], hi = lo;
+    for (const Face& face : mesh->faces)
+      for (const Vec3& c : face.corner) {
+        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y), std::min(lo.z, c.z)};
+        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y), std::max(hi.z, c.z)};
+      }
+    out.extents[static_cast<std::size_t>(mesh->index)] = {(lo + hi) * 0.5f, length(hi - lo) * 0.5f};
+  }
   out.vertices.reserve(refs.size() * 6);
   for (const Ref& ref : refs) {
     const int first = static_cast<int>(out.vertices.size());
@@ -53,6 +67,52 @@ WorldGeometry buildWorldGeometry(const std::vector<MeshData*>& meshes) {
     out.ranges.back().count += count;
   }
   return out;
+}
+
+void orderFrontToBack(const WorldGeometry& geometry, const std::vector<Vec3>& positions,
+                      const std::vector<std::uint8_t>& drawn, Vec3 eye, std::vector<DrawList>& lists) {
+  constexpr float kWide = 250;  // radius beyond which a mesh is drawn after the rest
+  struct Item {
+    float key;
+    int first, count;
+  };
+  std::vector<Item> items;
+  lists.clear();
+  std::size_t r = 0;
+  const auto& ranges = geometry.ranges;
+  while (r < ranges.size()) {
+    const int texture = ranges[r].texture;
+    items.clear();
+    for (; r < ranges.size() && ranges[r].texture == texture; ++r) {
+      const auto mesh = static_cast<std::size_t>(ranges[r].mesh);
+      if (mesh >= drawn.size() || !drawn[mesh]) continue;
+      float key = std::numeric_limits<float>::max();
+      if (mesh < geometry.extents.size() && mesh < positions.size() &&
+          geometry.extents[mesh].radius < kWide) {
+        const Vec3 d = geometry.extents[mesh].centre + positions[mesh] - eye;
+        key = dot(d, d);
+        if (!std::isfinite(key)) key = std::numeric_limits<float>::max();
+      }
+      items.push_back({key, ranges[r].first, ranges[r].count});
+    }
+    if (items.empty()) continue;
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
+    DrawList list;
+    list.texture = texture;
+    for (const Item& item : items) {
+      // Neighbours in the buffer drawn one after the other become one range.
+      if (!list.first.empty() && list.first.back() + list.count.back() == item.first) {
+        list.count.back() += item.count;
+      } else {
+        list.first.push_back(item.first);
+        list.count.push_back(item.count);
+      }
+      list.vertices += item.count;
+    }
+    lists.push_back(std::move(list));
+  }
+  std::stable_sort(lists.begin(), lists.end(),
+                   [](const DrawList& a, const DrawList& b) { return a.vertices > b.vertices; });
 }
 
 }  // namespace vex::tv

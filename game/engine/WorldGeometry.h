@@ -5,6 +5,7 @@
 // space; each vertex names its mesh, whose place is looked up when drawing,
 // so a moving door needs no new upload.
 
+#include <cstdint>
 #include <vector>
 
 #include "game/engine/MeshData.h"
@@ -28,13 +29,34 @@ struct MeshRange {
   int first, count;
 };
 
+// Where a mesh's faces lie around its origin.
+struct MeshExtent {
+  Vec3 centre;
+  float radius = 0;
+};
+
 struct WorldGeometry {
   std::vector<WorldVertex> vertices;
   std::vector<TextureBatch> batches;
-  std::vector<MeshRange> ranges;
+  std::vector<MeshRange> ranges;    // sorted by texture, then mesh
+  std::vector<MeshExtent> extents;  // by mesh index
 };
 
 WorldGeometry buildWorldGeometry(const std::vector<MeshData*>& meshes);
+
+// One draw of many vertex ranges that share a texture.
+struct DrawList {
+  int texture = -1;
+  std::vector<int> first, count;
+  int vertices = 0;
+};
+
+// The meshes drawn this frame, per texture, nearest first, so that the depth
+// test turns away hidden pixels before they are shaded. Meshes wider than a
+// few cells (the ground, the outer walls) go last: they are behind most
+// things. Textures with the most vertices come first. `lists` is reused.
+void orderFrontToBack(const WorldGeometry& geometry, const std::vector<Vec3>& positions,
+                      const std::vector<std::uint8_t>& drawn, Vec3 eye, std::vector<DrawList>& lists);
 
 // Brightness 0.55..1 by how squarely a face meets a fixed light; both sides
 // alike, and walls facing east-west differ from those facing north-south.

@@ -68,7 +68,6 @@ std::string readFile(const fs::path& path) {
 }
 
 TEST(LauncherSession, editSaveAndStartTheLevel) {
-  test::widgetApplication();
   LevelData level;
   CountingCursor cursor;
   test::RecordingDialogs dialogs;

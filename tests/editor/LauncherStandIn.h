@@ -15,17 +15,9 @@
 
 namespace vex::test {
 
-inline QApplication& widgetApplication() {
-  static int argc = 1;
-  static char name[] = "editor_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
-}
-
 struct LauncherStandIn {
+  // Needs the application object (the test program's main makes it).
   LauncherStandIn() {
-    widgetApplication();
     window = std::make_unique<QWidget>();
     ComboBox1 = combo("ComboBox1", "Kies levelgrootte", {"Klein", "Groot", "Heel groot"});
     stijgrichting = combo("stijgrichting", "stijgrichting", {"Boven", "Onder", "Links", "Rechts"});

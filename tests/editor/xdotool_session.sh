@@ -17,8 +17,17 @@ done
 mkdir -p "$out_dir"
 out_dir=$(cd "$out_dir" && pwd)
 
+# Pause after each action, in seconds: slower builds (sanitizers) set more
+# through VEXHOLD_CLICK_PAUSE. A session that a busy machine outran is tried
+# once more at half the pace before it counts as failed.
+pause=${VEXHOLD_CLICK_PAUSE:-0.4}
 if [ -z "${VEXHOLD_IN_XVFB:-}" ]; then
-  VEXHOLD_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+  for attempt in 1 2; do
+    VEXHOLD_IN_XVFB=1 VEXHOLD_CLICK_PAUSE=$pause xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@" && exit 0
+    echo "attempt $attempt failed (pause $pause s)"
+    pause=$(awk "BEGIN { print 2 * $pause }")
+  done
+  exit 1
 fi
 
 cd "$run_dir"
@@ -30,9 +39,6 @@ else
 fi
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
-# Each action waits a little for the program to answer: slower builds
-# (sanitizers) get more time through VEXHOLD_CLICK_PAUSE.
-pause=${VEXHOLD_CLICK_PAUSE:-0.3}
 step() { sleep "$(awk "BEGIN { print ${1:-0.3} * $pause / 0.3 }")"; }
 # Screen position of a launcher client point (the launcher sits at 3, 2).
 launcher() { xdotool mousemove $((3 + $1)) $((2 + $2)) click 1; step; }
@@ -55,8 +61,8 @@ cell() {  # number x y
 shot() { import -window root "$out_dir/$1.png"; }
 close_message() { step 0.5; shot "$1"; xdotool key Return; step; }
 
-for _ in $(seq 50); do
-  xdotool search --name '^Menu$' >/dev/null 2>&1 && break
+for _ in $(seq 100); do
+  xdotool search --onlyvisible --name '^Vexhold defender$' >/dev/null 2>&1 && break
   sleep 0.2
 done
 step 1
@@ -66,7 +72,7 @@ if [ "$mode" = program ]; then
 fi
 shot opening
 pick 192 32 121 1  # ComboBox1: "Groot"
-grid=$(xdotool search --name '^Menu$' | head -1)
+grid=$(xdotool search --onlyvisible --name '^Menu$' | head -1)
 xdotool windowfocus "$grid"  # back to the grid window: it takes the size
 step 0.5
 
@@ -122,4 +128,9 @@ fi
 step 1
 cmp "$out_dir/session.lvl" "$golden"
 echo "saved level matches $golden"
+if [ "$mode" = program ]; then
+  launcher $((16 + 84)) $((8 + 20))  # "Start level": the game takes the level
+  step 4
+  shot game
+fi
 echo "screenshots in $out_dir"

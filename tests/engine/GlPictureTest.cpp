@@ -209,6 +209,33 @@ TEST_F(GlPicture, meshesNotRenderedThisFrameAreNotDrawn) {
   EXPECT_FALSE(reddish(image.pixelColor(kWidth / 2, kHeight / 2 - 10)));
 }
 
+TEST_F(GlPicture, skyFacesStandWhereTheirNamesSay) {
+  // front north, back south, left west, right east, top up, bottom down
+  const int colours[6][3] = {{250, 0, 0},   {0, 250, 0},   {0, 0, 250},
+                             {250, 250, 0}, {0, 250, 250}, {250, 0, 250}};
+  int faces[6];
+  for (int i = 0; i < 6; ++i)
+    faces[i] = scene->LoadTextureImage(
+        "sky" + std::to_string(i),
+        solid(4, 4, std::uint8_t(colours[i][0]), std::uint8_t(colours[i][1]), std::uint8_t(colours[i][2])),
+        1);
+  atmosphere->SetSkyBoxTextures(faces[0], faces[1], faces[2], faces[3], faces[4], faces[5]);
+  const struct {
+    const char* name;
+    Vec3 target;
+    int face;
+  } views[] = {{"sky-north", {0, 0, 100}, 0}, {"sky-south", {0, 0, -100}, 1}, {"sky-west", {-100, 0, 0}, 2},
+               {"sky-east", {100, 0, 0}, 3},  {"sky-up", {0, 100, 1}, 4},     {"sky-down", {0, -100, 1}, 5}};
+  for (const auto& view : views) {
+    camera->SetCamera(0, 0, 0, view.target.x, view.target.y, view.target.z);
+    const QColor c = frame(view.name).pixelColor(kWidth / 2, kHeight / 2);
+    const int* want = colours[view.face];
+    EXPECT_NEAR(c.red(), want[0], 8) << view.name;
+    EXPECT_NEAR(c.green(), want[1], 8) << view.name;
+    EXPECT_NEAR(c.blue(), want[2], 8) << view.name;
+  }
+}
+
 TEST_F(GlPicture, missingTextureShowsThePlaceholder) {
   mesh("userwalltek1").AddWall(-1, -100, 200, 100, 200, 100, 0, 1, 1, 0, false);
   camera->SetCamera(0, 40, 0, 0, 40, 100);

@@ -112,6 +112,13 @@ TEST(Md2Model, brokenHeadersAreRejectedWithAReason) {
   }
 }
 
+TEST(Md2Model, tooManyFramesTimesTrianglesIsRejectedBeforeReading) {
+  auto bytes = writeMd2(threeAnimations());
+  putInt(bytes, kFieldAt(6), 8000);  // triangles
+  putInt(bytes, kFieldAt(8), 1000);  // frames
+  EXPECT_EQ(loadMd2(bytes).error, "model too large");
+}
+
 TEST(Md2Model, triangleNamingAMissingVertexIsRejected) {
   auto bytes = writeMd2(threeAnimations());
   const std::size_t triangles = 68 + 64 + 12;

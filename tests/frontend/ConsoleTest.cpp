@@ -294,6 +294,39 @@ TEST(Launcher, endScreenLayout) {
   EXPECT_TRUE(l.form.Einde->isVisible());
 }
 
+// The end screen as drawn: the red score over the end picture.
+TEST(Launcher, endScreenDrawsTheScoreOverTheEndPicture) {
+  TempFolder folder;
+  std::filesystem::create_directories(folder / "textures");
+  QImage picture(320, 240, QImage::Format_RGB32);
+  picture.fill(QColor(0, 0, 160));
+  ASSERT_TRUE(picture.save(QString::fromStdString((folder / "textures/game-over.jpg").string()), "JPG"));
+  LevelData level;
+  CountingCursor cursor;
+  FakeDialogs dialogs;
+  RecordingMusic music;
+  DataFiles files({folder.path()});
+  TForm3 form(level, cursor, dialogs, music, files);
+  form.Button7->hide();
+  form.Button8->hide();
+  form.Image2->hide();
+  for (QLabel* line : {form.Label1, form.Label2, form.Label3, form.Label4}) line->hide();
+  form.Score->show();
+  form.SetScoreText("4321");
+  form.LoadEndPicture("textures/game-over.jpg");
+  form.SetScoreRed();
+  form.ShowEndScreen();
+  form.show();
+  const QImage shot = form.grab().toImage();
+  if (qEnvironmentVariableIsSet("VEXHOLD_SAVE_SHOTS")) shot.save("/tmp/vexhold-end-screen.png");
+  EXPECT_EQ(shot.height(), kEndScreenHeight);
+  const QColor under = shot.pixelColor(100, 500);  // the end picture, stretched
+  EXPECT_LT(under.red(), 40);
+  EXPECT_GT(under.blue(), 120);
+  const QColor score = shot.pixelColor(form.Score->x() + form.Score->width() - 2, form.Score->y() + 1);
+  EXPECT_EQ(score, QColor(255, 0, 0));
+}
+
 TEST(Launcher, endPictureComesFromTheArtFolders) {
   TempFolder folder;
   std::filesystem::create_directories(folder / "textures");

@@ -32,6 +32,18 @@ LevelData pictureLevel(bool withWall) {
   return level;
 }
 
+// The same view onto a ramp climbing north from the ground to the orange
+// height in the wall's cell, and a door across the cell behind it.
+LevelData stairAndDoorLevel() {
+  LevelData level = pictureLevel(false);
+  level.stairCode[0] = 4;
+  level.stairX[0] = -50;
+  level.stairZ[0] = 50;
+  level.doorDir[0] = 1;
+  level.doorPos[0] = {-50, 0, 150};
+  return level;
+}
+
 QImage renderThroughGameWindow(const LevelData& fixture) {
   LevelData level = fixture;
   FakeLauncher launcher;
@@ -84,6 +96,20 @@ TEST_F(GamePicture, skyAboveGroundBelowAndTheWallWhereTheLevelPutsIt) {
   EXPECT_EQ(withWall.pixel(groundPoint), without.pixel(groundPoint));
   // Sky and ground are different pictures.
   EXPECT_NE(without.pixel(skyPoint), without.pixel(groundPoint));
+}
+
+TEST_F(GamePicture, aRampAndADoorStandWhereTheLevelPutsThem) {
+  const QImage built = renderThroughGameWindow(stairAndDoorLevel());
+  const QImage open = renderThroughGameWindow(pictureLevel(false));
+  if (built.isNull() || open.isNull()) GTEST_SKIP() << "the engine draws nothing on this display";
+  built.save(VEXHOLD_PICTURE_DIR "/game-stair-door.png");
+  const int w = built.width(), h = built.height();
+  // The ramp rises to 60 at 200 units: it covers the horizon in the middle.
+  EXPECT_NE(built.pixel(w / 2, h / 2), open.pixel(w / 2, h / 2));
+  // The door, 250 units away and 100 high, shows above the ramp (about 10 degrees up).
+  EXPECT_NE(built.pixel(w / 2, h / 2 - h * 15 / 100), open.pixel(w / 2, h / 2 - h * 15 / 100));
+  // Far to the side nothing changed.
+  EXPECT_EQ(built.pixel(w / 20, h / 2), open.pixel(w / 20, h / 2));
 }
 
 }  // namespace

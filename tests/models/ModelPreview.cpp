@@ -252,7 +252,9 @@ void weaponView(const std::string& run, const std::string& outDir, const char* m
   const float t = -heading - 91.0f;
   for (std::size_t i = 0; i < frames.size(); ++i) {
     const P3 eye{0, 40, 0};
-    const Camera cam = lookAt(eye, {std::cos(heading), 40, std::sin(heading)}, 60, w, h);
+    // The game asks for a 60 degree field of view; VFOV tries another reading of it.
+    const float vfov = std::getenv("VFOV") ? std::strtof(std::getenv("VFOV"), nullptr) : 60.0f;
+    const Camera cam = lookAt(eye, {std::cos(heading), 40, std::sin(heading)}, vfov, w, h);
     Canvas cv(w, h);
     if (!std::getenv("NOGROUND")) drawGround(cv, cam, {0, 0, 0}, 400);
     drawModel(cv, cam, *read.model, frames[i], skin, [&](P3 p) {

@@ -6,11 +6,14 @@
 #include <QImage>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <tuple>
 
 #include "tests/models/Md2Probe.h"
 #include "tests/models/PcxProbe.h"
+#include "tools/artgen/Models.h"
 #include "tools/artgen/models/Md2File.h"
 #include "tools/artgen/models/MeshBuilder.h"
 #include "tools/artgen/models/PcxFile.h"
@@ -206,6 +209,32 @@ TEST(WeaponPlacement, aGunPointAheadOfTheOriginLandsAlongTheViewAfterTheGamesTur
       EXPECT_NEAR(m.y, -7.5f, 1e-5f);
     }
   }
+}
+
+namespace fs = std::filesystem;
+
+const char* const kAllFiles[] = {"models/zombie/zombie.md2", "models/zombie/doctorblood3.pcx",
+                                 "models/slang/tris.md2",    "models/slang/vis13.png",
+                                 "models/kip/tris.md2",      "models/kip/kipskin.png",
+                                 "geweer/chain/tris.md2",    "geweer/chain/skin.pcx",
+                                 "geweer/shotg/tris.md2",    "geweer/shotg/skin.pcx",
+                                 "geweer/blast/tris.md2",    "geweer/blast/skin.pcx"};
+
+TEST(WriteModels, writesEveryModelAndSkinIntoAFreshDirectory) {
+  const fs::path out = fs::path(::testing::TempDir()) / "models-fresh";
+  fs::remove_all(out);
+  EXPECT_TRUE(writeModels(out));
+  for (const char* file : kAllFiles) EXPECT_GT(fs::file_size(out / file), 100u) << file;
+}
+
+TEST(WriteModels, reportsAFolderItCannotMakeAndStillWritesTheRest) {
+  const fs::path out = fs::path(::testing::TempDir()) / "models-blocked";
+  fs::remove_all(out);
+  fs::create_directories(out);
+  std::ofstream(out / "models") << "a file where the enemies' folder should go";
+  EXPECT_FALSE(writeModels(out));
+  EXPECT_TRUE(fs::exists(out / "geweer/blast/tris.md2"));
+  EXPECT_TRUE(fs::exists(out / "geweer/chain/skin.pcx"));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace {
 
 constexpr double kBeat = 60.0 / 140.0;
 constexpr double kBar = 4 * kBeat;
-constexpr int kBars = 42;
+constexpr int kBars = 41;  // the last bar is the closing hit
 constexpr double kTau = 2.0 * std::numbers::pi;
 
 // Chords per bar of the loop Am F C G: bass root, and pad notes.
@@ -45,7 +45,7 @@ Section sectionOf(int bar) {
   if (bar < 4) return {true, false, true, false, bar >= 2, false, false, 0};
   if (bar < 12) return {true, true, true, false, true, false, false, 1};
   if (bar < 20) return {true, true, true, true, true, true, false, 2};
-  if (bar < 24) return {false, false, false, false, false, true, true, 0};
+  if (bar < 24) return {false, false, true, false, false, true, true, 0};  // breakdown: no drums but the hats
   if (bar < 32) return {true, true, true, false, true, true, true, 1};
   if (bar < 40) return {true, true, true, true, true, true, true, 2};
   return {bar == 40, false, false, false, bar == 40, bar == 40, false, 0};
@@ -153,15 +153,15 @@ void playBar(StereoBuffer& drums, StereoBuffer& music, StereoBuffer& lead, Wavet
   }
   if (s.pad) {
     for (int n : kPads[static_cast<std::size_t>(chord)]) {
-      sawVoice(music, tables, start, kBar * 0.95, n, 0.07, -0.6, 4.0, 0.25, -7.0);
-      sawVoice(music, tables, start, kBar * 0.95, n, 0.07, 0.6, 4.0, 0.25, 7.0);
+      sawVoice(music, tables, start, kBar * 0.95, n, 0.1, -0.6, 4.0, 0.25, -7.0);
+      sawVoice(music, tables, start, kBar * 0.95, n, 0.1, 0.6, 4.0, 0.25, 7.0);
     }
   }
   if (s.arp) {
     const auto& pad = kPads[static_cast<std::size_t>(chord)];
     for (int e = 0; e < 16; ++e) {
       const int note = pad[static_cast<std::size_t>(e % 3)] + 12 * (1 + (e / 3) % 2);
-      sawVoice(music, tables, start + e * kBeat / 4, kBeat * 0.2, note, 0.09, e % 2 ? 0.5 : -0.5, 10.0, 0.003,
+      sawVoice(music, tables, start + e * kBeat / 4, kBeat * 0.2, note, 0.13, e % 2 ? 0.5 : -0.5, 10.0, 0.003,
                0.0);
     }
   }
@@ -189,7 +189,7 @@ void crash(StereoBuffer& out, double at, Noise& noise) {
 }  // namespace
 
 StereoBuffer gameTrack() {
-  const double length = kBars * kBar + 1.5;
+  const double length = kBars * kBar + 1.0;
   StereoBuffer drums(kMusicSampleRate, length), music(kMusicSampleRate, length),
       lead(kMusicSampleRate, length);
   WavetableCache tables;

@@ -4,7 +4,9 @@
 
 namespace vex::artgen {
 
-// Writes the enemy and weapon models with their skins under outDir.
-void writeModels(const std::filesystem::path& outDir);
+// Writes the enemy and weapon models with their skins under outDir. A file
+// that cannot be written is reported on stderr and the rest are still
+// written; the result is false then.
+bool writeModels(const std::filesystem::path& outDir);
 
 }  // namespace vex::artgen

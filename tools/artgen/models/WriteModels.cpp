@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <fstream>
 #include <stdexcept>
 
@@ -28,11 +29,18 @@ void writeSkin(const std::filesystem::path& file, const QImage& skin) {
 
 }  // namespace
 
-void writeModels(const std::filesystem::path& outDir) {
+bool writeModels(const std::filesystem::path& outDir) {
+  bool ok = true;
   for (const ModelArt& art : allModels()) {
-    writeBytes(outDir / art.modelPath, encodeMd2(art.model));
-    writeSkin(outDir / art.skinPath, art.skin);
+    try {
+      writeBytes(outDir / art.modelPath, encodeMd2(art.model));
+      writeSkin(outDir / art.skinPath, art.skin);
+    } catch (const std::exception& e) {  // also filesystem errors from creating the folders
+      std::fprintf(stderr, "vexhold_artgen: model %s: %s\n", art.modelPath.c_str(), e.what());
+      ok = false;
+    }
   }
+  return ok;
 }
 
 }  // namespace vex::artgen

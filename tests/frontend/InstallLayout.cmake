@@ -1,0 +1,32 @@
+# Installs the built program into a scratch prefix and checks that a desktop
+# finds everything: the program, its art, the menu entry and the .lvl type.
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+                RESULT_VARIABLE rc OUTPUT_QUIET)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "install failed: ${rc}")
+endif()
+foreach(f bin/vexhold share/applications/vexhold.desktop share/mime/packages/vexhold.xml)
+  if(NOT EXISTS ${PREFIX}/${f})
+    message(FATAL_ERROR "not installed: ${f}")
+  endif()
+endforeach()
+if(CHECK_ART AND NOT EXISTS ${PREFIX}/share/vexhold/geluid/kyrie.wma)
+  message(FATAL_ERROR "the art is not installed under share/vexhold")
+endif()
+file(READ ${PREFIX}/share/applications/vexhold.desktop entry)
+if(NOT entry MATCHES "MimeType=application/x-vexhold-level;" OR NOT entry MATCHES "Exec=vexhold %f")
+  message(FATAL_ERROR "the menu entry does not open .lvl files with vexhold")
+endif()
+file(READ ${PREFIX}/share/mime/packages/vexhold.xml types)
+if(NOT types MATCHES "application/x-vexhold-level" OR NOT types MATCHES "\\*\\.lvl")
+  message(FATAL_ERROR "the .lvl type is not registered")
+endif()
+# The installed program runs from anywhere.
+execute_process(COMMAND ${PREFIX}/bin/vexhold --version WORKING_DIRECTORY / RESULT_VARIABLE rc
+                OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "^vexhold ")
+  message(FATAL_ERROR "the installed program does not run: ${rc} ${out}")
+endif()
+file(REMOVE_RECURSE ${PREFIX})
+message(STATUS "install layout fine")
