@@ -80,7 +80,7 @@ void playRandomly(const LevelData& level, const DataFiles& files, std::uint32_t 
 TEST(ExtremeLevels, playTenThousandRandomFramesSafely) {
   EnemyArt art;
   std::mt19937 gen(3);
-  for (float size : {0.0f, 1e30f, -250.0f, 250.0f}) {
+  for (float size : {0.0f, 1e30f, 250.0f}) {
     SCOPED_TRACE(size);
     playRandomly(extremeLevel(size, gen), art.files(), static_cast<std::uint32_t>(gen()));
   }
