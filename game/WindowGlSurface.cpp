@@ -5,20 +5,20 @@
 
 namespace vex {
 
-WindowGlSurface::WindowGlSurface(QWindow& window) : window_(window) {}
+WindowGlSurface::WindowGlSurface(QWindow& window, bool vsync) : window_(window), vsync_(vsync) {}
 
 WindowGlSurface::~WindowGlSurface() {
   if (context_) context_->doneCurrent();
 }
 
-QSurfaceFormat WindowGlSurface::requiredFormat() {
+QSurfaceFormat WindowGlSurface::requiredFormat(bool vsync) {
   QSurfaceFormat format;
   format.setRenderableType(QSurfaceFormat::OpenGL);
   format.setVersion(3, 3);
   format.setProfile(QSurfaceFormat::CoreProfile);
   format.setDepthBufferSize(24);
   format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
-  format.setSwapInterval(0);
+  format.setSwapInterval(vsync ? 1 : 0);
   return format;
 }
 
@@ -27,7 +27,7 @@ bool WindowGlSurface::makeCurrent() {
   if (!context_) {
     window_.create();
     context_ = std::make_unique<QOpenGLContext>();
-    context_->setFormat(requiredFormat());
+    context_->setFormat(requiredFormat(vsync_));
     const bool made = context_->create();
     const QSurfaceFormat got = context_->format();
     if (!made || got.majorVersion() * 10 + got.minorVersion() < 33) {

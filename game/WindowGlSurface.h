@@ -13,11 +13,12 @@ namespace vex {
 
 class WindowGlSurface : public tv::GlSurface {
  public:
-  explicit WindowGlSurface(QWindow& window);
+  // vsync: swaps wait for the display's refresh where the system offers it.
+  WindowGlSurface(QWindow& window, bool vsync);
   ~WindowGlSurface() override;
 
   // The format a window must have before it is created.
-  static QSurfaceFormat requiredFormat();
+  static QSurfaceFormat requiredFormat(bool vsync);
 
   bool makeCurrent() override;
   void swapBuffers() override;
@@ -27,6 +28,7 @@ class WindowGlSurface : public tv::GlSurface {
 
  private:
   QWindow& window_;
+  bool vsync_;
   std::unique_ptr<QOpenGLContext> context_;
   bool failed_ = false;  // reported once; drawing then stays off
 };

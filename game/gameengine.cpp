@@ -10,7 +10,7 @@
 namespace vex {
 
 TForm1::TForm1(LevelData& level, LauncherLink& launcher, CursorControl& cursor, IdleLoop& idle,
-               const DataFiles& files, QWidget* parent)
+               const DataFiles& files, QWidget* parent, Swap swap)
     : QWidget(parent), launcher_(launcher), idle_(idle), cursor_(cursor, [this] { pointerMoved(); }) {
   setWindowTitle("Ghoulcrypt");
   move(0, 152);
@@ -18,13 +18,13 @@ TForm1::TForm1(LevelData& level, LauncherLink& launcher, CursorControl& cursor, 
 
   view_ = new QWindow;
   view_->setSurfaceType(QSurface::OpenGLSurface);
-  view_->setFormat(WindowGlSurface::requiredFormat());
+  view_->setFormat(WindowGlSurface::requiredFormat(swap == Swap::WithRefresh));
   QWidget* container = QWidget::createWindowContainer(view_, this);
   container->setFocusPolicy(Qt::StrongFocus);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(container);
-  surface_ = std::make_unique<WindowGlSurface>(*view_);
+  surface_ = std::make_unique<WindowGlSurface>(*view_, swap == Swap::WithRefresh);
 
   session_ = std::make_unique<GameSession>(level, launcher, cursor_, *this, files);
   inputFeed_ =

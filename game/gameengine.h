@@ -24,9 +24,11 @@ namespace vex {
 class TForm1 : public QWidget, public GameWindowLink {
   Q_OBJECT
  public:
-  // The idle loop must outlive the window.
+  // The idle loop must outlive the window. Frames wait for the display's
+  // refresh where it offers one; benchmarks ask for frames as fast as they come.
+  enum class Swap { WithRefresh, AsFastAsPossible };
   TForm1(LevelData& level, LauncherLink& launcher, CursorControl& cursor, IdleLoop& idle,
-         const DataFiles& files, QWidget* parent = nullptr);
+         const DataFiles& files, QWidget* parent = nullptr, Swap swap = Swap::WithRefresh);
   ~TForm1() override;
 
   // Builds the engine and the world and installs the frame loop. The window

@@ -38,7 +38,8 @@ void lookOverTheLevel(PlayerState& player, float levelSize) {
 class Run {
  public:
   Run(const LevelData& fixture, const DataFiles& files, bool naive, View view)
-      : level_(fixture), form_(level_, launcher_, cursor_, idle_, files) {
+      : level_(fixture),
+        form_(level_, launcher_, cursor_, idle_, files, nullptr, TForm1::Swap::AsFastAsPossible) {
     form_.show();
     if (!waitUntilShown()) return;
     form_.startspel();
