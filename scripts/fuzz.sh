@@ -19,6 +19,7 @@ case "$target" in
   fuzz_pcx) seeds=(tests/data/pictures/*.pcx) ;;
   fuzz_png) seeds=(tests/data/pictures/*.png) ;;
   fuzz_jpeg) seeds=(tests/data/pictures/*.jpg) ;;
+  fuzz_demo) seeds=(tests/data/game/*.demo) ;;
   *) seeds=() ;;
 esac
 corpus="build/fuzz/corpus/$target"
