@@ -2,6 +2,7 @@
 // the player's fixed format.
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <system_error>
 
@@ -11,6 +12,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
+#include <libavutil/dict.h>
 #include <libavutil/error.h>
 #include <libavutil/log.h>
 #include <libswresample/swresample.h>
@@ -29,6 +31,9 @@ std::string ffmpegError(int code) {
 // Bad packets happen in damaged files; a long run of them means the file is
 // not music at all, and decoding it further would only waste time.
 constexpr int kMaxBadPacketsInARow = 64;
+
+// The containers music comes in (WMA lives in ASF).
+constexpr const char* kMusicFormats = "mp3,asf,wav,ogg,flac,aac";
 
 class FfmpegDecoder final : public AudioDecoder {
  public:
@@ -84,7 +89,16 @@ std::string FfmpegDecoder::open(const std::filesystem::path& path, const DecodeL
            std::to_string(limits.maxFileBytes) + ")";
 
   av_log_set_level(AV_LOG_QUIET);  // every failure reaches the user as our own message
-  int rc = avformat_open_input(&format_, path.c_str(), nullptr, nullptr);
+  // Only plain music containers, read from this one file: a playlist or
+  // concatenation format would let a "music" file make us open other files
+  // or network addresses.
+  AVDictionary* options = nullptr;
+  av_dict_set(&options, "format_whitelist", kMusicFormats, 0);
+  av_dict_set(&options, "protocol_whitelist", "file", 0);
+  int rc = avformat_open_input(&format_, path.c_str(), nullptr, &options);
+  av_dict_free(&options);
+  // FFmpeg says only "Invalid argument" when no allowed container matches.
+  if (rc == AVERROR(EINVAL)) return "not a music file (MP3, WMA, WAV, Ogg, FLAC or AAC)";
   if (rc < 0) return ffmpegError(rc);
   rc = avformat_find_stream_info(format_, nullptr);
   if (rc < 0) return ffmpegError(rc);

@@ -176,5 +176,28 @@ TEST(FfmpegDecoder, tooLongMusicIsRefused) {
   EXPECT_NE(opened.error.find("too long"), std::string::npos) << opened.error;
 }
 
+// A playlist or concatenation list dressed up as music names other files (or
+// network addresses); the decoder must refuse it instead of reading those.
+TEST(FfmpegDecoder, playlistsNamingOtherFilesAreRefused) {
+  TempFolder folder;
+  const auto real = folder / "real.mp3";
+  ASSERT_EQ(writeSineMusic(real, MusicKind::Mp3, 1.0), "");
+  const std::string lists[] = {
+      "#EXTM3U\n#EXT-X-TARGETDURATION:10\n#EXTINF:10,\n" + real.string() + "\n#EXT-X-ENDLIST\n",
+      "#EXTM3U\n#EXT-X-TARGETDURATION:10\n#EXTINF:10,\nfile:" + real.string() + "\n#EXT-X-ENDLIST\n",
+      "ffconcat version 1.0\nfile real.mp3\n",
+  };
+  int n = 0;
+  for (const std::string& list : lists) {
+    const auto file = folder / ("list" + std::to_string(n++) + ".mp3");
+    TempFolder::writeBytes(file, list);
+    const DecodedMusic music = decodeWholeFile(file);
+    EXPECT_EQ(music.frames(), 0u) << list;
+    EXPECT_NE(music.error, "") << list;
+  }
+  // The music the lists name is itself fine.
+  EXPECT_GT(decodeWholeFile(real).frames(), 0u);
+}
+
 }  // namespace
 }  // namespace vex::audio
