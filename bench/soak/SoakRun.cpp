@@ -5,6 +5,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <memory>
 
@@ -79,11 +80,25 @@ std::string badPosition(const GameSession& s) {
   return {};
 }
 
+// FNV-1a over the bits of the position.
+std::uint64_t mixIn(std::uint64_t digest, const Vec3& v) {
+  for (float f : {v.x, v.y, v.z}) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &f, sizeof bits);
+    for (int i = 0; i < 4; ++i) {
+      digest ^= (bits >> (8 * i)) & 0xffu;
+      digest *= 0x100000001b3ull;
+    }
+  }
+  return digest;
+}
+
 }  // namespace
 
 SoakResult runSoak(const SoakOptions& options, const DataFiles& files) {
   SoakResult result;
   result.rssStartKib = residentKib();
+  result.digest = 0xcbf29ce484222325ull;
   SoakRandom random(options.seed);
   RandomPlayer player(options.frameMs);
   std::unique_ptr<HeadlessGame> game;
@@ -107,6 +122,7 @@ SoakResult runSoak(const SoakOptions& options, const DataFiles& files) {
     }
     ++result.frames;
     ++framesOnLevel;
+    result.digest = mixIn(result.digest, game->session.player.playerPos);
     if (const std::string bad = badPosition(game->session); !bad.empty()) {
       result.fault = bad + " position not finite at frame " + std::to_string(result.frames) + " (level " +
                      std::to_string(result.levels) + ", frame " + std::to_string(framesOnLevel) + " on it)";

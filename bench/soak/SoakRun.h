@@ -25,6 +25,7 @@ struct SoakResult {
   long rssStartKib = 0;              // before the first level
   long rssFirstLevelKib = 0;         // with the first level built
   long rssEndKib = 0;                // after the last frame, its level still built
+  std::uint64_t digest = 0;          // of the player's every position: equal runs give equal digests
   std::optional<std::string> fault;  // the first frame whose state went bad
 };
 

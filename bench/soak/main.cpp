@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
   std::printf("soak_rss_start_kib: %ld\n", result.rssStartKib);
   std::printf("soak_rss_first_level_kib: %ld\n", result.rssFirstLevelKib);
   std::printf("soak_rss_end_kib: %ld\n", result.rssEndKib);
+  std::printf("soak_digest: %016llx\n", static_cast<unsigned long long>(result.digest));
   if (result.fault) {
     std::fprintf(stderr, "vexhold-soak: %s\n", result.fault->c_str());
     return 1;
