@@ -19,14 +19,25 @@ namespace {
 constexpr std::size_t kMaxFrames = 5 * vex::audio::kSampleRate;
 constexpr std::size_t kChunkFrames = 4096;
 
-std::filesystem::path inputPath() {
-  return std::filesystem::temp_directory_path() / ("vexhold-fuzz-music-" + std::to_string(::getpid()));
+// This process's input file, removed when the fuzzer exits normally.
+struct InputFile {
+  std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("vexhold-fuzz-music-" + std::to_string(::getpid()));
+  ~InputFile() {
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+  }
+};
+
+const std::filesystem::path& inputPath() {
+  static const InputFile file;
+  return file.path;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::filesystem::path path = inputPath();
+  const std::filesystem::path& path = inputPath();
   {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
