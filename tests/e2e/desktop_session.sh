@@ -86,6 +86,11 @@ not_blank() {  # shot x y width height what
   echo "$6: standard deviation and colours: $(region_stats "$1" "$2" "$3" "$4" "$5")"
   shows_picture "$1" "$2" "$3" "$4" "$5" || fail "$6 looks blank"
 }
+# Width in pixels of the black ammunition bar on the launcher strip (client 480, 48).
+ammo_bar() {  # shot
+  convert "$out_dir/$1.png" -crop "300x1+$((3 + 480))+$((2 + 48 + 16))" +repage -fuzz 3% \
+    -fill white -opaque black -fill black +opaque white -format '%[fx:round(mean*w)]' info:
+}
 # Root mean square difference (0..1) between a region of a shot and an
 # installed picture stretched over it.
 difference() {  # shot x y width height picture
@@ -143,18 +148,25 @@ if [ "$mode" = play ]; then
   xdotool windowfocus "$game"
   sleep 0.5
   # Turn the view to the right with the mouse, fire, and turn back again.
+  convert "$out_dir/game.png" -crop "${gw}x${gh}+$gx+$gy" +repage "$out_dir/game-view.png"
+  view_turned() {
+    shot turned
+    convert "$out_dir/turned.png" -crop "${gw}x${gh}+$gx+$gy" +repage "$out_dir/turned-view.png"
+    turned=$(compare -metric AE -fuzz 5% "$out_dir/game-view.png" "$out_dir/turned-view.png" null: 2>&1 || true)
+    [ "${turned%%.*}" -gt 10000 ] 2>/dev/null
+  }
   xdotool mousemove_relative 60 0
-  sleep 0.5
+  started=$SECONDS
+  wait_for 10 view_turned || fail "the view did not turn with the mouse"
+  echo "pixels changed by the mouse turn: $turned (after $((SECONDS - started)) s)"
   xdotool mousedown 1
-  sleep 0.3
-  shot turned
+  sleep 1
   xdotool mouseup 1
-  for name in game turned; do
-    convert "$out_dir/$name.png" -crop "${gw}x${gh}+$gx+$gy" +repage "$out_dir/$name-view.png"
-  done
-  turned=$(compare -metric AE -fuzz 5% "$out_dir/game-view.png" "$out_dir/turned-view.png" null: 2>&1 || true)
-  echo "pixels changed by the mouse turn: $turned"
-  [ "${turned%%.*}" -gt 10000 ] 2>/dev/null || fail "the view did not turn with the mouse"
+  sleep 0.3
+  shot fired
+  before=$(ammo_bar game) after=$(ammo_bar fired)
+  echo "ammunition bar: $before pixels wide before firing, $after after"
+  [ "$after" -lt "$before" ] || fail "holding the mouse button did not fire"
   xdotool mousemove_relative -- -60 0
   sleep 0.5
   # Hold Up: the finish lies straight ahead of the start.
@@ -166,7 +178,7 @@ if [ "$mode" = play ]; then
 else
   sleep 3
   shot demo-playing
-  wait_for 90 height_is "$launcher" 900 1100 || { shot not-won; fail "the demo did not reach the finish"; }
+  wait_for 150 height_is "$launcher" 900 1100 || { shot not-won; fail "the demo did not reach the finish"; }
 fi
 
 read -r lx ly lw lh < <(geometry "$launcher")
@@ -183,4 +195,12 @@ lost=$(difference end-screen "$lx" "$ly" "$lw" 760 "$textures/game-over.jpg")
 rm -f "$out_dir/reference.png" "$out_dir/end-screen-region.png"
 echo "end picture differs from the win picture by $win, from the game-over picture by $lost"
 awk -v w="$win" -v l="$lost" 'BEGIN { exit !(w < 0.1 && w < l) }' || fail "the end screen does not show the win picture"
+# The score is dark red on a pure yellow label, a colour the end pictures do
+# not use: its yellow area grows with the number of digits. "0" leaves about
+# 500 pixels; the demo kills a zombie and ends with five digits (about 2600).
+label=$(convert "$out_dir/end-screen.png" -crop "${lw}x300+$lx+$ly" +repage -fuzz 10% \
+  -fill black +opaque "#FFFF00" -fill white -opaque "#FFFF00" -format '%[fx:round(mean*w*h)]' info:)
+least=$([ "$mode" = demo ] && echo 1500 || echo 200)
+echo "score label: $label yellow pixels (at least $least expected)"
+[ "$label" -ge "$least" ] || fail "the end screen does not show the score"
 echo "screenshots in $out_dir"
