@@ -4,10 +4,14 @@
 # PREFIX/bin/vexhold is started from an unrelated working directory, so the
 # art must come from the installed data directory.
 #
-#   play: "Level laden", the path typed into the file dialog, then the game
-#         window is checked and played by mouse (turn, fire) and a held Up
-#         key until the launcher shows the win screen.
-#   demo: --playdemo DEMO LEVEL with a window, until the win screen.
+#   play: "Level laden", the path typed into the file dialog; then the game
+#         window's size, the launcher strip and a drawn view are checked, the
+#         mouse must turn the view and the held button must shorten the
+#         ammunition bar, and a held Up key must walk into the finish (LEVEL
+#         has it straight ahead of the start).
+#   demo: --playdemo DEMO LEVEL with a window.
+# Both end on the launcher's end screen, which must show the win picture and
+# the score.
 #
 # usage: desktop_session.sh play|demo CMAKE BUILD_DIR OUT_DIR LEVEL [DEMO]
 # Screenshots are left in OUT_DIR. Exits 77 (skipped) when a tool is missing.
