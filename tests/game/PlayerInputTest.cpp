@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "GameplayFixture.h"
@@ -147,6 +148,22 @@ TEST(PlayerCollision, aWallSendsThePlayerToTheBackOffPoint) {
   }
   EXPECT_TRUE(hit);
   EXPECT_EQ(p.playerPos.z, 150.0f);
+}
+
+// A slow frame makes a long step; the wall must stop the player all the same.
+TEST(PlayerCollision, slowFramesDoNotCarryThePlayerThroughAWall) {
+  for (const float frameTime : {16.7f, 33.3f, 50.0f, 100.0f, 250.0f}) {
+    HeadlessGame game(levelWithWallAt200());
+    PlayerState& p = game.session.player;
+    float farthest = p.playerPos.x;
+    for (int i = 0; i < 200; ++i) {
+      game.frame(input({scan::Up}, frameTime));
+      ASSERT_LT(p.playerPos.x, 200.0f) << "frame time " << frameTime << ", frame " << i;
+      farthest = std::max(farthest, p.playerPos.x);
+    }
+    // It walked towards the wall rather than standing still.
+    EXPECT_GT(farthest, 150.0f) << "frame time " << frameTime;
+  }
 }
 
 TEST(PlayerCollision, aHitBeforeAnyUpOrDownPressGoesToTheOrigin) {
