@@ -1,5 +1,6 @@
 #include "game/engine/TTVActor2.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -134,6 +135,18 @@ bool TTVActor2::ActorHitTest(Vec3 from, Vec3 to, HitInfo& info, int) {
   const Vec3 a{lo.x * s.x, lo.y * s.y, lo.z * s.z}, b{hi.x * s.x, hi.y * s.y, hi.z * s.z};
   const Vec3 boxLo{std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
   const Vec3 boxHi{std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
+  // Most probes pass far from the actor: reject them against the upright box
+  // that holds the turned one, before paying for the turn.
+  const Vec3 at = impl_->position;
+  // A little wider than exact, so rounding in the turn cannot lose a touch.
+  const float reach = std::sqrt(std::max(boxLo.x * boxLo.x, boxHi.x * boxHi.x) +
+                                std::max(boxLo.z * boxLo.z, boxHi.z * boxHi.z)) *
+                          1.001f +
+                      0.01f;
+  if (std::max(from.y, to.y) < at.y + boxLo.y || std::min(from.y, to.y) > at.y + boxHi.y ||
+      std::max(from.x, to.x) < at.x - reach || std::min(from.x, to.x) > at.x + reach ||
+      std::max(from.z, to.z) < at.z - reach || std::min(from.z, to.z) > at.z + reach)
+    return false;
   // Bring the segment into the actor's frame instead of turning the box.
   const float turn = impl_->rotation.y;
   const Vec3 localFrom = unrotateY(from - impl_->position, turn);
