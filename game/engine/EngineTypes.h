@@ -10,7 +10,8 @@ namespace vex::tv {
 
 using vex::Vec3;
 
-// Filled by the hit tests; the game never reads it.
+// Filled by the hit tests; the game never reads it. A scene hit test reports
+// a hit it found, not necessarily the nearest.
 struct HitInfo {
   bool hit = false;
   Vec3 point;

@@ -1,11 +1,15 @@
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
 #include <vector>
 
+#include "game/engine/CoarseDepth.h"
 #include "game/engine/GlFunctions.h"
 #include "game/engine/GlProgram.h"
 #include "game/engine/GlShaders.h"
@@ -69,6 +73,9 @@ class GlRenderer final : public Renderer {
     std::vector<Vec3> positions;
     std::vector<float> uploadedPlaces;
     std::vector<std::uint8_t> queued;
+    std::vector<std::uint8_t> visible;  // queued and not hidden behind nearer meshes
+    std::vector<std::pair<float, std::size_t>> byDistance;
+    CoarseDepth occlusion;
     bool anyQueued = false;
     std::map<int, GlTexture> textures;
     std::map<const Md2Model*, ActorMesh> actors;
@@ -81,6 +88,7 @@ class GlRenderer final : public Renderer {
   void uploadWorld(TTVScene::Impl& scene, SceneCache& cache);
   void uploadPlaces(const TTVScene::Impl& scene, SceneCache& cache);
   void drawWorld(TTVScene::Impl& scene, SceneCache& cache);
+  void leaveOutHidden(const TTVScene::Impl& scene, SceneCache& cache, const Mat4& viewProjection);
   void release(SceneCache& cache);
   void drawPendingSky();
   void draw(GLint first, GLsizei count) {
@@ -419,7 +427,8 @@ void GlRenderer::drawWorld(TTVScene::Impl& scene, SceneCache& cache) {
   } else {
     cache.positions.resize(scene.meshes.size());
     for (std::size_t i = 0; i < scene.meshes.size(); ++i) cache.positions[i] = scene.meshes[i]->position;
-    orderFrontToBack(cache.geometry, cache.positions, cache.queued, scene.eye, vp, cache.lists);
+    leaveOutHidden(scene, cache, vp);
+    orderFrontToBack(cache.geometry, cache.positions, cache.visible, scene.eye, vp, cache.lists);
     for (const DrawList& list : cache.lists) {
       gl_.BindTexture(GL_TEXTURE_2D, texture(scene, cache, list.texture));
       gl_.MultiDrawArrays(GL_TRIANGLES, list.first.data(), list.count.data(),
@@ -428,6 +437,35 @@ void GlRenderer::drawWorld(TTVScene::Impl& scene, SceneCache& cache) {
     }
   }
   gl_.BindVertexArray(0);
+}
+
+// Behind the nearest walls of a maze lie most of the level's faces; the
+// rasteriser would test every pixel of them against the depth buffer only to
+// turn them away. Meshes are taken nearest first: one wholly behind those
+// already taken is left out, the others become occluders themselves.
+void GlRenderer::leaveOutHidden(const TTVScene::Impl& scene, SceneCache& cache, const Mat4& viewProjection) {
+  constexpr std::size_t kMaxOccluderFaces = 16;  // bigger meshes cost more to add than they save
+  cache.visible.assign(cache.queued.begin(), cache.queued.end());
+  cache.byDistance.clear();
+  const auto& extents = cache.geometry.extents;
+  for (std::size_t i = 0; i < cache.visible.size() && i < extents.size() && i < cache.positions.size(); ++i) {
+    if (!cache.visible[i]) continue;
+    const Vec3 d = extents[i].centre + cache.positions[i] - scene.eye;
+    const float key = dot(d, d);
+    cache.byDistance.push_back({std::isfinite(key) ? key : std::numeric_limits<float>::max(), i});
+  }
+  std::sort(cache.byDistance.begin(), cache.byDistance.end());
+  cache.occlusion.clear(viewProjection);
+  for (const auto& [key, i] : cache.byDistance) {
+    const Vec3 centre = extents[i].centre + cache.positions[i];
+    const Vec3 reach{extents[i].radius, extents[i].radius, extents[i].radius};
+    if (!cache.occlusion.mayBeVisible(centre - reach, centre + reach)) {
+      cache.visible[i] = 0;
+      continue;
+    }
+    const MeshData& mesh = *scene.meshes[i];
+    if (mesh.faces.size() <= kMaxOccluderFaces) cache.occlusion.addFaces(mesh.faces, mesh.position);
+  }
 }
 
 void GlRenderer::endFrame() {

@@ -145,23 +145,37 @@ std::optional<HitGrid::CellRange> HitGrid::cellsOf(const WorldFace& face) const 
   return r;
 }
 
-void HitGrid::testFace(std::uint32_t face, Vec3 from, Vec3 to, Vec3 lo, Vec3 hi, std::optional<float>& best) {
+void HitGrid::testFace(std::uint32_t face, Query& q) {
   if (stamp_[face] == query_) return;
   stamp_[face] = query_;
   const WorldFace& f = faces_[face];
-  if (f.hi.x < lo.x || f.lo.x > hi.x || f.hi.y < lo.y || f.lo.y > hi.y || f.hi.z < lo.z || f.lo.z > hi.z)
+  if (f.hi.x < q.lo.x || f.lo.x > q.hi.x || f.hi.y < q.lo.y || f.lo.y > q.hi.y || f.hi.z < q.lo.z ||
+      f.lo.z > q.hi.z)
     return;
   if (f.planar) {
     // Both ends clearly on one side: no crossing. The margin keeps touching segments exact.
-    const float a = dot(f.normal, from) - f.offset, b = dot(f.normal, to) - f.offset;
+    const float a = dot(f.normal, q.from) - f.offset, b = dot(f.normal, q.to) - f.offset;
     constexpr float margin = 0.01f;
     if ((a > margin && b > margin) || (a < -margin && b < -margin)) return;
   }
-  const auto t = segmentQuad(from, to, f.corner);
-  if (t && (!best || *t < *best)) best = t;
+  const auto t = segmentQuad(q.from, q.to, f.corner);
+  if (t && (!q.best || *t < *q.best)) q.best = t;
+}
+
+void HitGrid::testCell(std::size_t cell, Query& q) {
+  const std::uint32_t end = cellStart_[cell + 1];
+  for (std::uint32_t i = cellStart_[cell]; i < end && !q.done(); ++i) testFace(cellFaces_[i], q);
 }
 
 std::optional<float> HitGrid::nearestHit(Vec3 from, Vec3 to) {
+  return search(from, to, false);
+}
+
+std::optional<float> HitGrid::anyHit(Vec3 from, Vec3 to) {
+  return search(from, to, true);
+}
+
+std::optional<float> HitGrid::search(Vec3 from, Vec3 to, bool firstIsEnough) {
   if (!isFinite(from) || !isFinite(to)) return std::nullopt;
   if (++query_ == 0) {  // the counter wrapped: forget every old stamp
     std::fill(stamp_.begin(), stamp_.end(), 0);
@@ -169,23 +183,40 @@ std::optional<float> HitGrid::nearestHit(Vec3 from, Vec3 to) {
   }
   // The segment's bounds, a little wider so that faces it only touches are still tested.
   constexpr float slack = 0.01f;
-  const Vec3 lo{std::min(from.x, to.x) - slack, std::min(from.y, to.y) - slack,
-                std::min(from.z, to.z) - slack};
-  const Vec3 hi{std::max(from.x, to.x) + slack, std::max(from.y, to.y) + slack,
-                std::max(from.z, to.z) + slack};
-  std::optional<float> best;
-  for (std::uint32_t f : loose_) testFace(f, from, to, lo, hi, best);
-  walkCells(from, to, lo, hi, best);
-  return best;
+  Query q{from,
+          to,
+          {std::min(from.x, to.x) - slack, std::min(from.y, to.y) - slack, std::min(from.z, to.z) - slack},
+          {std::max(from.x, to.x) + slack, std::max(from.y, to.y) + slack, std::max(from.z, to.z) + slack},
+          firstIsEnough,
+          std::nullopt};
+  // The cells first: the walls near a probe are what it meets most often.
+  walkCells(q);
+  for (std::size_t i = 0; i < loose_.size() && !q.done(); ++i) testFace(loose_[i], q);
+  return q.best;
 }
 
 // Visits, in order, every cell the segment's x/z shadow crosses inside the
 // grid (a 2-D digital differential walk), after clipping the segment to the
 // grid so that huge coordinates cost no more than the grid's width.
-void HitGrid::walkCells(Vec3 from, Vec3 to, Vec3 lo, Vec3 hi, std::optional<float>& best) {
+void HitGrid::walkCells(Query& q) {
+  const Vec3 from = q.from, to = q.to, lo = q.lo, hi = q.hi;
   if (nx_ == 0) return;
   const double ox = originX_, oz = originZ_;
   const double ex = ox + nx_ * double(kCellSize), ez = oz + nz_ * double(kCellSize);
+  // A short segment (the player's and enemies' probes) covers a cell or two:
+  // test every cell under its bounds and skip the clipping and the walk. A
+  // segment beside the grid meets only the edge cells, whose faces its bounds reject.
+  const int boxX0 = clampCell((lo.x - ox) / kCellSize, nx_), boxX1 = clampCell((hi.x - ox) / kCellSize, nx_);
+  const int boxZ0 = clampCell((lo.z - oz) / kCellSize, nz_), boxZ1 = clampCell((hi.z - oz) / kCellSize, nz_);
+  if ((boxX1 - boxX0 + 1) * (boxZ1 - boxZ0 + 1) <= 4) {
+    for (int z = boxZ0; z <= boxZ1; ++z)
+      for (int x = boxX0; x <= boxX1; ++x) {
+        testCell(static_cast<std::size_t>(z) * nx_ + x, q);
+        if (q.done()) return;
+      }
+    return;
+  }
+
   const double dx = double(to.x) - from.x, dz = double(to.z) - from.z;
   double t0 = 0, t1 = 1;
   const auto clip = [&](double start, double delta, double low, double high) {
@@ -197,20 +228,6 @@ void HitGrid::walkCells(Vec3 from, Vec3 to, Vec3 lo, Vec3 hi, std::optional<floa
     return t0 <= t1;
   };
   if (!clip(from.x, dx, ox, ex) || !clip(from.z, dz, oz, ez)) return;
-
-  // A short segment (the player's probes) covers a cell or two: test every
-  // cell under its bounds and skip the walk.
-  const int boxX0 = clampCell((lo.x - ox) / kCellSize, nx_), boxX1 = clampCell((hi.x - ox) / kCellSize, nx_);
-  const int boxZ0 = clampCell((lo.z - oz) / kCellSize, nz_), boxZ1 = clampCell((hi.z - oz) / kCellSize, nz_);
-  if ((boxX1 - boxX0 + 1) * (boxZ1 - boxZ0 + 1) <= 4) {
-    for (int z = boxZ0; z <= boxZ1; ++z)
-      for (int x = boxX0; x <= boxX1; ++x) {
-        const std::size_t cell = static_cast<std::size_t>(z) * nx_ + x;
-        for (std::uint32_t i = cellStart_[cell]; i < cellStart_[cell + 1]; ++i)
-          testFace(cellFaces_[i], from, to, lo, hi, best);
-      }
-    return;
-  }
 
   const double sx = (from.x + dx * t0 - ox) / kCellSize, sz = (from.z + dz * t0 - oz) / kCellSize;
   const double fx = (from.x + dx * t1 - ox) / kCellSize, fz = (from.z + dz * t1 - oz) / kCellSize;
@@ -224,10 +241,8 @@ void HitGrid::walkCells(Vec3 from, Vec3 to, Vec3 lo, Vec3 hi, std::optional<floa
   const double deltaX = spanX > 0 ? 1 / spanX : 2.0, deltaZ = spanZ > 0 ? 1 / spanZ : 2.0;
 
   for (int guard = nx_ + nz_ + 2; guard > 0; --guard) {
-    const std::size_t cell = static_cast<std::size_t>(cz) * nx_ + cx;
-    for (std::uint32_t i = cellStart_[cell]; i < cellStart_[cell + 1]; ++i)
-      testFace(cellFaces_[i], from, to, lo, hi, best);
-    if (cx == lastX && cz == lastZ) break;
+    testCell(static_cast<std::size_t>(cz) * nx_ + cx, q);
+    if (q.done() || (cx == lastX && cz == lastZ)) break;
     // Rounding may bring one axis to its last cell early; the other then finishes the walk.
     const bool canX = cx != lastX, canZ = cz != lastZ;
     if (canX && (nextX < nextZ || !canZ)) {

@@ -26,6 +26,11 @@ class HitGrid {
   // face, or nothing. Inputs that are not finite never hit.
   std::optional<float> nearestHit(Vec3 from, Vec3 to);
 
+  // The parameter of some indexed face the segment meets, not necessarily the
+  // nearest, or nothing: the search stops at the first face met, so a yes/no
+  // question costs less. Hits and misses agree with nearestHit.
+  std::optional<float> anyHit(Vec3 from, Vec3 to);
+
   int cellsX() const { return nx_; }
   int cellsZ() const { return nz_; }
   std::size_t looseFaces() const { return loose_.size(); }
@@ -42,10 +47,20 @@ class HitGrid {
   struct CellRange {
     int x0, z0, x1, z1;
   };
+  // One segment query: its ends, its widened bounds, what it found so far,
+  // and whether the first face met is enough.
+  struct Query {
+    Vec3 from, to, lo, hi;
+    bool firstIsEnough = false;
+    std::optional<float> best;
+    bool done() const { return firstIsEnough && best.has_value(); }
+  };
   static void setPlane(WorldFace& face);
   std::optional<CellRange> cellsOf(const WorldFace& face) const;
-  void testFace(std::uint32_t face, Vec3 from, Vec3 to, Vec3 lo, Vec3 hi, std::optional<float>& best);
-  void walkCells(Vec3 from, Vec3 to, Vec3 lo, Vec3 hi, std::optional<float>& best);
+  std::optional<float> search(Vec3 from, Vec3 to, bool firstIsEnough);
+  void testFace(std::uint32_t face, Query& q);
+  void testCell(std::size_t cell, Query& q);
+  void walkCells(Query& q);
 
   float originX_ = 0, originZ_ = 0;
   int nx_ = 0, nz_ = 0;

@@ -1,5 +1,6 @@
 #include "game/engine/TTVActor2.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -44,6 +45,20 @@ struct TTVActor2::Impl {
   Vec3 position, rotation, scale{1, 1, 1};
   int texture = -1;
   AnimationPlayer animation;
+  Vec3 allFramesLo, allFramesHi;  // the box holding the model's every key frame
+
+  void boundAllFrames() {
+    allFramesLo = allFramesHi = Vec3{};
+    if (!model || model->frames.empty()) return;
+    allFramesLo = model->frames.front().lo;
+    allFramesHi = model->frames.front().hi;
+    for (const Md2Model::Frame& f : model->frames) {
+      allFramesLo = {std::min(allFramesLo.x, f.lo.x), std::min(allFramesLo.y, f.lo.y),
+                     std::min(allFramesLo.z, f.lo.z)};
+      allFramesHi = {std::max(allFramesHi.x, f.hi.x), std::max(allFramesHi.y, f.hi.y),
+                     std::max(allFramesHi.z, f.hi.z)};
+    }
+  }
 };
 
 TTVActor2::TTVActor2(TTVScene& scene) : impl_(std::make_unique<Impl>(scene)) {}
@@ -72,6 +87,7 @@ void TTVActor2::LoadModel(std::string_view file, std::string_view, bool, bool) {
     }
   }
   impl_->model = cached->second;
+  impl_->boundAllFrames();
   // A new model brings its own skin, or none: a skin the game set for the old one does not carry over.
   impl_->texture = -1;
   if (!impl_->model->skins.empty()) {
@@ -125,15 +141,40 @@ float TTVActor2::GetAnimationFrame() const {
   return impl_->animation.frame(impl_->model.get(), impl_->clock());
 }
 
+namespace {
+
+// The box [lo, hi] scaled in model space; a negative scale mirrors it.
+std::pair<Vec3, Vec3> scaledBox(Vec3 lo, Vec3 hi, Vec3 s) {
+  const Vec3 a{lo.x * s.x, lo.y * s.y, lo.z * s.z}, b{hi.x * s.x, hi.y * s.y, hi.z * s.z};
+  return {{std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)},
+          {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)}};
+}
+
+// False when the segment surely misses the box [lo, hi] of an actor standing
+// at `at`, however it is turned about y: the upright box holding every turn
+// of it is tested, which needs no sine or cosine.
+bool withinReach(Vec3 from, Vec3 to, Vec3 at, Vec3 lo, Vec3 hi) {
+  // A little wider than exact, so rounding in the turn cannot lose a touch.
+  const float reach =
+      std::sqrt(std::max(lo.x * lo.x, hi.x * hi.x) + std::max(lo.z * lo.z, hi.z * hi.z)) * 1.001f + 0.01f;
+  return !(std::max(from.y, to.y) < at.y + lo.y || std::min(from.y, to.y) > at.y + hi.y ||
+           std::max(from.x, to.x) < at.x - reach || std::min(from.x, to.x) > at.x + reach ||
+           std::max(from.z, to.z) < at.z - reach || std::min(from.z, to.z) > at.z + reach);
+}
+
+}  // namespace
+
 bool TTVActor2::ActorHitTest(Vec3 from, Vec3 to, HitInfo& info, int) {
   info = HitInfo{};
   if (!impl_->model || !isFinite(from) || !isFinite(to)) return false;
-  const auto [lo, hi] = CurrentBounds();
   const Vec3 s = impl_->scale;
-  // The box scaled in model space; a negative scale mirrors it.
-  const Vec3 a{lo.x * s.x, lo.y * s.y, lo.z * s.z}, b{hi.x * s.x, hi.y * s.y, hi.z * s.z};
-  const Vec3 boxLo{std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
-  const Vec3 boxHi{std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
+  // Most probes pass far from the actor: the box of every key frame at once
+  // turns them away before the animation is looked at.
+  const auto [allLo, allHi] = scaledBox(impl_->allFramesLo, impl_->allFramesHi, s);
+  if (!withinReach(from, to, impl_->position, allLo, allHi)) return false;
+  const auto [lo, hi] = CurrentBounds();
+  const auto [boxLo, boxHi] = scaledBox(lo, hi, s);
+  if (!withinReach(from, to, impl_->position, boxLo, boxHi)) return false;
   // Bring the segment into the actor's frame instead of turning the box.
   const float turn = impl_->rotation.y;
   const Vec3 localFrom = unrotateY(from - impl_->position, turn);

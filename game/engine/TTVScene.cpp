@@ -40,6 +40,9 @@ void TTVScene::SetViewFrustum(float fovDegrees, float farDistance) {
   if (std::isfinite(farDistance) && farDistance > 2) impl_->farDistance = farDistance;
 }
 
+// The game only asks whether a segment meets the level, so the search stops
+// at the first face it finds: `info` then describes that hit, which is a hit
+// on the segment but not necessarily the nearest one.
 bool TTVScene::SceneHitTest(Vec3 from, Vec3 to, HitInfo& info, int, int, bool) {
   info = HitInfo{};
   if (!isFinite(from) || !isFinite(to)) return false;
@@ -48,19 +51,20 @@ bool TTVScene::SceneHitTest(Vec3 from, Vec3 to, HitInfo& info, int, int, bool) {
     s.grid.build(s.meshPointers());
     s.gridCurrent = true;
   }
-  std::optional<float> best = s.grid.nearestHit(from, to);
-  for (const MeshData* mesh : s.movingMeshes) {
-    for (const Face& face : mesh->faces) {
+  std::optional<float> hit = s.grid.anyHit(from, to);
+  for (std::size_t m = 0; m < s.movingMeshes.size() && !hit; ++m) {
+    const MeshData& mesh = *s.movingMeshes[m];
+    for (const Face& face : mesh.faces) {
       Vec3 corner[4];
-      for (int i = 0; i < 4; ++i) corner[i] = face.corner[i] + mesh->position;
-      const auto t = segmentQuad(from, to, corner);
-      if (t && (!best || *t < *best)) best = t;
+      for (int i = 0; i < 4; ++i) corner[i] = face.corner[i] + mesh.position;
+      hit = segmentQuad(from, to, corner);
+      if (hit) break;
     }
   }
-  if (!best) return false;
+  if (!hit) return false;
   info.hit = true;
-  info.point = from + (to - from) * *best;
-  info.distance = length(to - from) * *best;
+  info.point = from + (to - from) * *hit;
+  info.distance = length(to - from) * *hit;
   return true;
 }
 

@@ -26,6 +26,8 @@ class TTVScene {
   // option -1 repeats the picture, 1 clamps it at its edges. Returns the index.
   int LoadTexture(std::string_view file, int option, int unused, std::string_view name);
   void SetViewFrustum(float fovDegrees, float farDistance);
+  // Whether the segment meets any face. `info` describes a hit on the segment
+  // (the first face found), not necessarily the nearest one.
   bool SceneHitTest(Vec3 from, Vec3 to, HitInfo& info, int, int, bool);
 
   // A picture made in memory (generated art, tests) under a name; option as for LoadTexture.

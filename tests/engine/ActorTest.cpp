@@ -167,6 +167,20 @@ TEST_F(Actor, hitBoxIsPlacedTurnedAndScaled) {
   EXPECT_FALSE(actor.ActorHitTest({75, 25, 40}, {75, 25, 80}, info, 3));
 }
 
+// Turned an eighth, the box's far corner reaches beyond where the upright box
+// ends: the quick rejection of far segments must not lose it.
+TEST_F(Actor, turnedCornerBeyondTheUprightBoxIsStillHit) {
+  actor.LoadModel("models/kip/tris.md2", "kip", true, true);  // key frame 0: box 0..10
+  actor.SetActorPosition(50, 0, 50);
+  actor.SetActorRotation(0, std::numbers::pi_v<float> / 4, 0);  // model corner (10, 10) -> world (64.14, 50)
+  HitInfo info;
+  EXPECT_TRUE(actor.ActorHitTest({64.0f, 5, 45}, {64.0f, 5, 55}, info, 3));
+  EXPECT_TRUE(actor.ActorHitTest({64.1f, 2, 50}, {64.1f, 8, 50}, info, 3));
+  EXPECT_FALSE(actor.ActorHitTest({64.3f, 5, 45}, {64.3f, 5, 55}, info, 3));
+  EXPECT_FALSE(actor.ActorHitTest({64.0f, 11, 45}, {64.0f, 20, 55}, info, 3));  // above it
+  EXPECT_FALSE(actor.ActorHitTest({10, 5, 10}, {20, 5, 20}, info, 3));          // far away
+}
+
 TEST_F(Actor, replacingTheModelKeepsPlaceTurnAndScale) {
   actor.LoadModel("geweer\\chain\\tris.md2", "geweer", true, true);
   actor.SetActorPosition(1, 2, 3);

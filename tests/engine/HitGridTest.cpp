@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 #include "game/engine/SegmentTests.h"
@@ -91,6 +92,44 @@ TEST(HitGrid, agreesWithTestingEveryFaceOnRandomSegments) {
     }
   }
   EXPECT_GT(hits, 300);
+}
+
+// Whether some face meets the segment at parameter t.
+bool someFaceMeetsAt(const std::vector<std::unique_ptr<MeshData>>& meshes, Vec3 from, Vec3 to, float t) {
+  for (const auto& m : meshes)
+    for (const Face& f : m->faces) {
+      const Vec3* c = f.corner;  // the test meshes stand at the origin
+      for (const auto& hit :
+           {segmentTriangle(from, to, c[0], c[1], c[2]), segmentTriangle(from, to, c[0], c[2], c[3])})
+        if (hit && std::fabs(*hit - t) < 1e-5f) return true;
+    }
+  return false;
+}
+
+TEST(HitGrid, anyHitAgreesOnHitsAndReportsAFaceReallyMet) {
+  const auto meshes = level(1000);
+  HitGrid grid;
+  grid.build(pointers(meshes));
+  std::mt19937 random(13);
+  std::uniform_real_distribution<float> coordinate(-1100, 1100), height(-10, 120), reach(-300, 300);
+  int hits = 0, notNearest = 0;
+  for (int i = 0; i < 3000; ++i) {
+    const Vec3 from{coordinate(random), height(random), coordinate(random)};
+    const float scale = i % 3 == 0 ? 1.0f : 0.1f;
+    const Vec3 to{from.x + reach(random) * scale, height(random), from.z + reach(random) * scale};
+    const auto nearest = bruteForce(meshes, from, to);
+    const auto any = grid.anyHit(from, to);
+    ASSERT_EQ(nearest.has_value(), any.has_value()) << "segment " << i;
+    if (!any) continue;
+    ++hits;
+    EXPECT_GE(*any, *nearest - 1e-5f) << "segment " << i;
+    EXPECT_TRUE(someFaceMeetsAt(meshes, from, to, *any)) << "segment " << i;
+    if (*any > *nearest + 1e-5f) ++notNearest;
+    // Asking for the nearest afterwards still finds it.
+    EXPECT_NEAR(*grid.nearestHit(from, to), *nearest, 1e-5f);
+  }
+  EXPECT_GT(hits, 300);
+  EXPECT_GT(notNearest, 0);  // the search really does stop early sometimes
 }
 
 TEST(HitGrid, segmentsAlongCellLinesFindWallsOnThem) {

@@ -47,12 +47,17 @@ TEST_F(SceneHitTest, hitInfoGivesThePointAndDistance) {
   EXPECT_FALSE(info.hit);
 }
 
-TEST_F(SceneHitTest, nearestFaceAlongTheSegmentIsReported) {
+// The test stops at the first face it finds: either wall may be reported,
+// with a point and distance that agree with each other.
+TEST_F(SceneHitTest, aFaceAlongTheSegmentIsReportedConsistently) {
   mesh("a").AddWall(0, 0, 0, 100, 0, 100, 0, 1, 1, 0, false);
   mesh("b").AddWall(0, 0, 40, 100, 40, 100, 0, 1, 1, 0, false);
   HitInfo info;
   ASSERT_TRUE(scene.SceneHitTest({50, 50, 90}, {50, 50, -10}, info, 1, 3, false));
-  EXPECT_NEAR(info.point.z, 40, 1e-3);
+  EXPECT_TRUE(std::fabs(info.point.z - 40) < 1e-3 || std::fabs(info.point.z) < 1e-3) << info.point.z;
+  EXPECT_NEAR(info.distance, 90 - info.point.z, 1e-3);
+  EXPECT_NEAR(info.point.x, 50, 1e-3);
+  EXPECT_NEAR(info.point.y, 50, 1e-3);
 }
 
 TEST_F(SceneHitTest, raisedFloorStopsAProbeReachingBelowIt) {

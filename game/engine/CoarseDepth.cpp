@@ -1,0 +1,141 @@
+#include "game/engine/CoarseDepth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "game/engine/VecMath.h"
+
+namespace vex::tv {
+
+namespace {
+
+constexpr int kPointsX = CoarseDepth::kWidth + 1;
+constexpr int kPointsY = CoarseDepth::kHeight + 1;
+
+// A world quad that is not flat has no single depth plane; it is not used.
+bool flat(const Vec3 (&corner)[4]) {
+  const Vec3 n = cross(corner[1] - corner[0], corner[2] - corner[0]);
+  const float size = length(n);
+  if (!(size > 0)) return false;
+  const float extent = length(corner[2] - corner[0]) + length(corner[3] - corner[1]);
+  return std::fabs(dot(n, corner[3] - corner[0])) / size <= 1e-4f * extent;
+}
+
+}  // namespace
+
+void CoarseDepth::clear(const Mat4& viewProjection) {
+  viewProjection_ = viewProjection;
+  depth_.fill(std::numeric_limits<float>::infinity());
+}
+
+bool CoarseDepth::project(Vec3 world, ScreenPoint& out) const {
+  const auto clip = transform(viewProjection_, world);
+  // Points at or behind the near plane have no place on the screen.
+  if (!(clip[3] > 1e-3f) || !(clip[2] >= -clip[3])) return false;
+  out.x = (clip[0] / clip[3] * 0.5f + 0.5f) * kWidth;
+  out.y = (clip[1] / clip[3] * 0.5f + 0.5f) * kHeight;
+  out.z = clip[2] / clip[3];
+  return std::isfinite(out.x) && std::isfinite(out.y) && std::isfinite(out.z);
+}
+
+void CoarseDepth::addFaces(const std::vector<Face>& faces, Vec3 position) {
+  for (const Face& face : faces) {
+    Vec3 corner[4];
+    for (int i = 0; i < 4; ++i) corner[i] = face.corner[i] + position;
+    addQuad(corner);
+  }
+}
+
+void CoarseDepth::addQuad(const Vec3 (&corner)[4]) {
+  if (!flat(corner)) return;
+  const int n = corner[3] == corner[2] ? 3 : 4;
+  ScreenPoint p[4];
+  for (int i = 0; i < n; ++i)
+    if (!project(corner[i], p[i])) return;
+
+  // Orientation from the signed area; a convex outline turns the same way at every corner.
+  float area = 0;
+  for (int i = 0; i < n; ++i) {
+    const ScreenPoint &a = p[i], &b = p[(i + 1) % n];
+    area += a.x * b.y - b.x * a.y;
+  }
+  if (!(std::fabs(area) > 1e-6f)) return;  // seen edge-on
+  const float sign = area > 0 ? 1.0f : -1.0f;
+  for (int i = 0; i < n; ++i) {
+    const ScreenPoint &a = p[i], &b = p[(i + 1) % n], &c = p[(i + 2) % n];
+    if (sign * ((b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x)) < 0) return;
+  }
+
+  // Depth is affine across the screen for a flat face: z = ax x + ay y + c.
+  const float ux = p[1].x - p[0].x, uy = p[1].y - p[0].y, uz = p[1].z - p[0].z;
+  const float vx = p[2].x - p[0].x, vy = p[2].y - p[0].y, vz = p[2].z - p[0].z;
+  const float det = ux * vy - vx * uy;
+  if (!(std::fabs(det) > 1e-6f)) return;
+  const float ax = (uz * vy - vz * uy) / det, ay = (ux * vz - vx * uz) / det;
+  const float c0 = p[0].z - ax * p[0].x - ay * p[0].y;
+
+  float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
+  for (int i = 1; i < n; ++i) {
+    minX = std::min(minX, p[i].x), maxX = std::max(maxX, p[i].x);
+    minY = std::min(minY, p[i].y), maxY = std::max(maxY, p[i].y);
+  }
+  // Only cells wholly inside the outline's bounds can be covered.
+  const int x0 = static_cast<int>(std::max(std::ceil(minX), 0.0f));
+  const int y0 = static_cast<int>(std::max(std::ceil(minY), 0.0f));
+  const int x1 = static_cast<int>(std::min(std::floor(maxX), float(kWidth)));
+  const int y1 = static_cast<int>(std::min(std::floor(maxY), float(kHeight)));
+  if (x1 - x0 < 1 || y1 - y0 < 1) return;
+
+  // A point counts as inside only a little way in from every edge, so that a
+  // face merely touching a cell's corner never claims the cell.
+  float margin[4];
+  for (int i = 0; i < n; ++i) {
+    const ScreenPoint &a = p[i], &b = p[(i + 1) % n];
+    margin[i] = 0.01f * std::hypot(b.x - a.x, b.y - a.y);
+  }
+  std::array<bool, kPointsX * kPointsY> inside;
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) {
+      bool in = true;
+      for (int i = 0; i < n && in; ++i) {
+        const ScreenPoint &a = p[i], &b = p[(i + 1) % n];
+        in = sign * ((b.x - a.x) * (float(y) - a.y) - (b.y - a.y) * (float(x) - a.x)) > margin[i];
+      }
+      inside[static_cast<std::size_t>(y * kPointsX + x)] = in;
+    }
+  const auto at = [&](int x, int y) { return inside[static_cast<std::size_t>(y * kPointsX + x)]; };
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      if (!at(x, y) || !at(x + 1, y) || !at(x, y + 1) || !at(x + 1, y + 1)) continue;
+      // The farthest depth over the cell lies at one of its corners.
+      const float base = c0 + ax * float(x) + ay * float(y);
+      const float farthest = base + std::max(ax, 0.0f) + std::max(ay, 0.0f);
+      float& cell = depth_[static_cast<std::size_t>(y * kWidth + x)];
+      cell = std::min(cell, farthest);
+    }
+}
+
+bool CoarseDepth::mayBeVisible(Vec3 lo, Vec3 hi) const {
+  float minX = std::numeric_limits<float>::max(), maxX = -minX, minY = minX, maxY = -minX, minZ = minX;
+  for (int i = 0; i < 8; ++i) {
+    const Vec3 corner{i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z};
+    ScreenPoint s;
+    if (!project(corner, s)) return true;  // reaches the eye's plane: no safe answer
+    minX = std::min(minX, s.x), maxX = std::max(maxX, s.x);
+    minY = std::min(minY, s.y), maxY = std::max(maxY, s.y);
+    minZ = std::min(minZ, s.z);
+  }
+  if (maxX < 0 || maxY < 0 || minX > float(kWidth) || minY > float(kHeight))
+    return true;  // not ours to judge
+  const int x0 = std::clamp(static_cast<int>(std::floor(minX)), 0, kWidth - 1);
+  const int x1 = std::clamp(static_cast<int>(std::floor(maxX)), 0, kWidth - 1);
+  const int y0 = std::clamp(static_cast<int>(std::floor(minY)), 0, kHeight - 1);
+  const int y1 = std::clamp(static_cast<int>(std::floor(maxY)), 0, kHeight - 1);
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x)
+      if (!(depth_[static_cast<std::size_t>(y * kWidth + x)] < minZ)) return true;
+  return false;
+}
+
+}  // namespace vex::tv

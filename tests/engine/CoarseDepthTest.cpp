@@ -1,0 +1,89 @@
+#include "game/engine/CoarseDepth.h"
+
+#include <gtest/gtest.h>
+
+namespace vex::tv {
+namespace {
+
+// The eye at the origin looking north (+z); a wall 200 wide and 100 high
+// across the view at z = 100.
+class CoarseDepthTest : public ::testing::Test {
+ protected:
+  void SetUp() override { depth.clear(perspective(60, 4.0f / 3.0f, 10000) * lookAt({0, 0, 0}, {0, 0, 1})); }
+  void addWall(float z, float halfWidth = 100, float halfHeight = 50) {
+    const Vec3 wall[4] = {{-halfWidth, halfHeight, z},
+                          {halfWidth, halfHeight, z},
+                          {halfWidth, -halfHeight, z},
+                          {-halfWidth, -halfHeight, z}};
+    depth.addQuad(wall);
+  }
+  // A box 10 units on a side around `centre`.
+  bool visible(Vec3 centre, float half = 5) const {
+    return depth.mayBeVisible({centre.x - half, centre.y - half, centre.z - half},
+                              {centre.x + half, centre.y + half, centre.z + half});
+  }
+
+  CoarseDepth depth;
+};
+
+TEST_F(CoarseDepthTest, withoutOccludersEverythingMayBeSeen) {
+  EXPECT_TRUE(visible({0, 0, 500}));
+  EXPECT_TRUE(visible({0, 0, 9000}));
+}
+
+TEST_F(CoarseDepthTest, aBoxWhollyBehindAWallIsHidden) {
+  addWall(100);
+  EXPECT_FALSE(visible({0, 0, 500}));
+  EXPECT_FALSE(visible({20, -10, 150}));
+}
+
+TEST_F(CoarseDepthTest, boxesInFrontBesideAboveOrTouchingTheWallStayVisible) {
+  addWall(100, 30, 20);  // covers the middle of the view only
+  ASSERT_FALSE(visible({0, 0, 500}));
+  EXPECT_TRUE(visible({0, 0, 50}));         // in front
+  EXPECT_TRUE(visible({0, 0, 103}));        // reaches through the wall
+  EXPECT_TRUE(visible({0, 0, 100}, 200));   // around it
+  EXPECT_TRUE(visible({250, 0, 500}));      // seen past its right end
+  EXPECT_TRUE(visible({0, 200, 500}));      // seen over it
+  EXPECT_TRUE(visible({0, 0, 1000}, 600));  // bigger than what the wall hides
+}
+
+TEST_F(CoarseDepthTest, aFaceCrossingTheEyesPlaneOrSeenEdgeOnHidesNothing) {
+  const Vec3 crossing[4] = {{-100, 50, -10}, {100, 50, -10}, {100, -50, 100}, {-100, -50, 100}};
+  depth.addQuad(crossing);
+  const Vec3 edgeOn[4] = {{0, 50, 50}, {0, 50, 300}, {0, -50, 300}, {0, -50, 50}};
+  depth.addQuad(edgeOn);
+  EXPECT_TRUE(visible({0, 0, 500}));
+}
+
+TEST_F(CoarseDepthTest, aBoxReachingBehindTheEyeIsNeverJudged) {
+  addWall(100);
+  EXPECT_TRUE(visible({0, 0, 0}, 20));
+}
+
+TEST_F(CoarseDepthTest, aTwistedQuadIsNoOccluder) {
+  const Vec3 twisted[4] = {{-100, 50, 100}, {100, 50, 300}, {100, -50, 100}, {-100, -50, 300}};
+  depth.addQuad(twisted);
+  EXPECT_TRUE(visible({0, 0, 500}));
+}
+
+TEST_F(CoarseDepthTest, clearingForgetsTheOccluders) {
+  addWall(100);
+  ASSERT_FALSE(visible({0, 0, 500}));
+  depth.clear(perspective(60, 4.0f / 3.0f, 10000) * lookAt({0, 0, 0}, {0, 0, 1}));
+  EXPECT_TRUE(visible({0, 0, 500}));
+}
+
+TEST_F(CoarseDepthTest, aMeshsFacesAreAddedWhereItIsPlaced) {
+  Face f;
+  f.corner[0] = {-100, 50, 0};
+  f.corner[1] = {100, 50, 0};
+  f.corner[2] = {100, -50, 0};
+  f.corner[3] = {-100, -50, 0};
+  depth.addFaces({f}, {0, 0, 1000});  // placed far: hides only what lies beyond 1000
+  EXPECT_TRUE(visible({0, 0, 500}));
+  EXPECT_FALSE(visible({0, 0, 1500}));
+}
+
+}  // namespace
+}  // namespace vex::tv
