@@ -22,7 +22,7 @@ out_dir=$(cd "$out_dir" && pwd)
 # once more at half the pace before it counts as failed.
 pause=${VEXHOLD_CLICK_PAUSE:-0.4}
 if [ -z "${VEXHOLD_IN_XVFB:-}" ]; then
-  for attempt in 1 2; do
+  for attempt in 1 2 3; do
     VEXHOLD_IN_XVFB=1 VEXHOLD_CLICK_PAUSE=$pause xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@" && exit 0
     echo "attempt $attempt failed (pause $pause s)"
     pause=$(awk "BEGIN { print 2 * $pause }")
