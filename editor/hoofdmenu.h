@@ -31,7 +31,7 @@ class Tform2 : public QWidget {
          const DataFiles& files, QWidget* parent = nullptr);
   ~Tform2() override;
 
-  // The design's events, callable directly (tests, the launcher).
+  // The window's events, callable directly (tests, the launcher).
   void FormShow();
   void FormActivate();
   // A click on cell 1..400 and the pointer at (x, y) inside it, as the cell

@@ -38,7 +38,7 @@ struct PlayerState {
   std::int32_t prevWheelPos = 0;
 };
 
-// Slots 1..3 of the design are index 0..2 here.
+// Enemy slots 1..3 are index 0..2 here.
 struct EnemyState {
   std::array<Vec3, 3> zombiePos{};
   std::array<Vec3, 3> snakePos{};

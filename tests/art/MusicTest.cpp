@@ -1,5 +1,5 @@
 // The three pieces of music decode through the game's decoder, in the formats
-// the design names, at their intended lengths, audible and without clipping.
+// the game plays, at their intended lengths, audible and without clipping.
 #include <gtest/gtest.h>
 
 #include <algorithm>
