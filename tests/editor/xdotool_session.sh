@@ -30,6 +30,8 @@ if [ -z "${VEXHOLD_IN_XVFB:-}" ]; then
   exit 1
 fi
 
+# The test run asks Qt for offscreen windows; these clicks need real ones.
+export QT_QPA_PLATFORM=xcb
 cd "$run_dir"
 rm -f "$out_dir/session.lvl"
 if [ "$mode" = demo ]; then
