@@ -2,10 +2,10 @@
 // every placement the panel has armed.
 #include <algorithm>
 
-#include "editor/CellPictures.h"
 #include "editor/EditorRules.h"
 #include "editor/GridGeometry.h"
 #include "editor/PaintingRules.h"
+#include "level/CellPictures.h"
 
 namespace vex {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/CellPictures.h"
 #include "editor/PaintingRules.h"
+#include "level/CellPictures.h"
 
 namespace vex {
 namespace {

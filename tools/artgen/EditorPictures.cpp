@@ -1,5 +1,8 @@
 #include "tools/artgen/EditorPictures.h"
 
+#include "level/CellPictures.h"
+#include "level/LevelData.h"
+
 #include <array>
 
 #include <QPainter>
@@ -28,24 +31,6 @@ constexpr std::array<unsigned, 12> kPieceSegments = {0,
                                                      kWest | kNorth | kRise,
                                                      kWest | kNorth | kFall,
                                                      kNorth | kFall};
-
-// Wall piece -> (segment count, letter) of the picture name.
-struct PieceName {
-  char digit;
-  char letter;
-};
-constexpr std::array<PieceName, 12> kPieceNames = {{{'0', ' '},
-                                                    {'1', 'a'},
-                                                    {'1', 'b'},
-                                                    {'1', 'e'},
-                                                    {'1', 'f'},
-                                                    {'2', 'a'},
-                                                    {'2', 'b'},
-                                                    {'2', 'c'},
-                                                    {'2', 'g'},
-                                                    {'3', 'a'},
-                                                    {'3', 'b'},
-                                                    {'2', 'd'}}};
 
 // Stair kind (1..6) -> floor levels joined, and the name prefix.
 struct StairKind {
@@ -112,13 +97,6 @@ QImage cellPicture(int floorLevel, int wallPiece) {
   paintFloor(p, kFloorColours.at(static_cast<std::size_t>(floorLevel)), kCellPictureSide, kCellPictureSide);
   paintWalls(p, kPieceSegments.at(static_cast<std::size_t>(wallPiece)));
   return image;
-}
-
-std::string cellPictureName(int floorLevel, int wallPiece) {
-  const char letter = kFloorLetters.at(static_cast<std::size_t>(floorLevel));
-  if (wallPiece == 0) return floorLevel == 0 ? "0.bmp" : std::string("0") + letter + ".bmp";
-  const PieceName n = kPieceNames.at(static_cast<std::size_t>(wallPiece));
-  return std::string(1, n.digit) + " muur/" + n.digit + letter + n.letter + ".bmp";
 }
 
 QImage stairPicture(int kind, int direction) {
@@ -206,7 +184,7 @@ QImage doorPicture(bool horizontal) {
 void writeEditorPictures(ArtSink& sink) {
   for (int level = 0; level < 4; ++level) {
     for (int piece = 0; piece < 12; ++piece) {
-      sink.picture("menu/" + cellPictureName(level, piece), cellPicture(level, piece));
+      sink.picture(cellPicturePath(cellCode(level, piece)), cellPicture(level, piece));
     }
   }
   for (int kind = 1; kind <= 6; ++kind) {

@@ -17,9 +17,6 @@ inline constexpr int kStairPictureHeight = 160;
 // wall piece 0..11, each wall segment drawn as a strong dark line where it stands.
 QImage cellPicture(int floorLevel, int wallPiece);
 
-// The picture name below menu/ of a cell code's floor level and wall piece.
-std::string cellPictureName(int floorLevel, int wallPiece);
-
 // A stair marker: the two floor colours it joins, the higher one where it
 // climbs to, and an arrow in the climbing direction (0 north, 1 south, 2 west, 3 east).
 QImage stairPicture(int kind, int direction);

@@ -1,5 +1,6 @@
 #pragma once
-// The editor picture of each cell code, as the art generator writes them.
+// The editor picture of each cell code: the editor shows it, the art
+// generator makes it.
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "editor/CellPictures.h"
+#include "level/CellPictures.h"
 
 #include <array>
 
