@@ -27,22 +27,6 @@ std::optional<Demo> loadDemoFile(const std::filesystem::path& path, std::string&
   return readDemo(text.str());
 }
 
-namespace {
-
-const char* outcomeWord(Outcome outcome) {
-  switch (outcome) {
-    case Outcome::Won:
-      return "won";
-    case Outcome::Lost:
-      return "lost";
-    case Outcome::Playing:
-      break;
-  }
-  return "playing";
-}
-
-}  // namespace
-
 int runHeadlessReplay(const std::filesystem::path& demoPath, const std::filesystem::path& levelPath,
                       const std::optional<std::filesystem::path>& statePath, const DataFiles& files,
                       std::ostream& out, std::ostream& err) {
@@ -72,7 +56,7 @@ int runHeadlessReplay(const std::filesystem::path& demoPath, const std::filesyst
     err << "vexhold: " << statePath->string() << ": cannot write the state file\n";
     return 1;
   }
-  out << "frames: " << result.frames << ", outcome: " << outcomeWord(result.outcome)
+  out << "frames: " << result.frames << ", outcome: " << outcomeName(result.outcome)
       << ", score: " << game.session.values.score << '\n';
   if (result.error) {
     err << "vexhold: " << demoPath.string() << ": " << *result.error << "; replay stopped there\n";

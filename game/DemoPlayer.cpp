@@ -106,18 +106,6 @@ void field(std::string& out, const char* name, const T& value) {
   }
 }
 
-const char* outcomeName(Outcome outcome) {
-  switch (outcome) {
-    case Outcome::Won:
-      return "won";
-    case Outcome::Lost:
-      return "lost";
-    case Outcome::Playing:
-      break;
-  }
-  return "playing";
-}
-
 void appendEnemy(std::string& out, const char* kind, int slot, bool spawned, const tv::TTVActor2& actor,
                  std::int32_t dir, std::int32_t speed, std::int32_t health) {
   Vec3 pos;
@@ -164,6 +152,18 @@ std::string enemiesJson(const GameSession& s) {
 }
 
 }  // namespace
+
+const char* outcomeName(Outcome outcome) {
+  switch (outcome) {
+    case Outcome::Won:
+      return "won";
+    case Outcome::Lost:
+      return "lost";
+    case Outcome::Playing:
+      break;
+  }
+  return "playing";
+}
 
 std::string frameStateJson(const GameSession& s, std::size_t frame) {
   const PlayerState& p = s.player;

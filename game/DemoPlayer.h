@@ -59,6 +59,9 @@ class DemoFeeder : public FrameDriver {
   std::optional<float> current_;
 };
 
+// "playing", "won" or "lost", as the state lines and replay summaries write it.
+const char* outcomeName(Outcome outcome);
+
 // One JSON object (no line end) with the frame's state: player, game values,
 // outcome, door drops and every enemy slot the level has.
 std::string frameStateJson(const GameSession& session, std::size_t frame);
