@@ -102,17 +102,9 @@ void paintSkin(QImage& img, const SkinAreas& s) {
 }  // namespace
 
 ModelArt makeShotgun() {
-  ModelArt art;
-  art.modelPath = "geweer/shotg/tris.md2";
-  art.skinPath = "geweer/shotg/skin.pcx";
-  const SkinAreas areas;
-  Parts parts{};
-  const Mesh mesh = buildMesh(areas, parts);
-  art.model = md2FromMesh(mesh, art.skinPath);
-  addClips(art.model, kClips, [&](int clip, int k) { return pose(mesh, parts, clip, k); });
-  art.skin = QImage(128, 128, QImage::Format_RGB32);
-  paintSkin(art.skin, areas);
-  return art;
+  return assembleModel<SkinAreas, Parts>(
+      "geweer/shotg/tris.md2", "geweer/shotg/skin.pcx", 128, kClips,
+      [](const Mesh& mesh, const Parts& parts, int clip, int k) { return pose(mesh, parts, clip, k); });
 }
 
 }  // namespace vex::artgen

@@ -273,20 +273,11 @@ void paintSkin(QImage& img, const SkinAreas& s) {
 }  // namespace
 
 ModelArt makeSnake() {
-  ModelArt art;
-  art.modelPath = "models/slang/tris.md2";
-  art.skinPath = "models/slang/vis13.png";
-  const SkinAreas areas;
-  Parts parts{};
-  const Mesh mesh = buildMesh(areas, parts);
-  art.model = md2FromMesh(mesh, art.skinPath);
-  addClips(art.model, kClips, [&](int clip, int k) {
-    if (clip == kDeath) return pose(mesh, parts, dying(k));
-    return pose(mesh, parts, living(clip, k, kClips[clip].frames));
-  });
-  art.skin = QImage(256, 256, QImage::Format_RGB32);
-  paintSkin(art.skin, areas);
-  return art;
+  return assembleModel<SkinAreas, Parts>("models/slang/tris.md2", "models/slang/vis13.png", 256, kClips,
+                                         [](const Mesh& mesh, const Parts& parts, int clip, int k) {
+                                           if (clip == kDeath) return pose(mesh, parts, dying(k));
+                                           return pose(mesh, parts, living(clip, k, kClips[clip].frames));
+                                         });
 }
 
 }  // namespace vex::artgen

@@ -310,28 +310,20 @@ void paintSkin(QImage& img, const SkinAreas& s) {
 }  // namespace
 
 ModelArt makeZombie() {
-  ModelArt art;
-  art.modelPath = "models/zombie/zombie.md2";
-  art.skinPath = "models/zombie/doctorblood3.pcx";
-  const SkinAreas areas;
-  Parts parts{};
-  const Mesh mesh = buildMesh(areas, parts);
-  art.model = md2FromMesh(mesh, art.skinPath);
-  addClips(art.model, kClips, [&](int clip, int k) {
-    switch (clip) {
-      case kWalk:
-        return pose(mesh, parts, walking(2.0f * kPi * static_cast<float>(k) / 8.0f));
-      case kPain:
-        return pose(mesh, parts, pain(k));
-      case kDeath:
-        return pose(mesh, parts, death(k));
-      default:
-        return pose(mesh, parts, filler(clip, k, kClips[clip].frames));
-    }
-  });
-  art.skin = QImage(256, 256, QImage::Format_RGB32);
-  paintSkin(art.skin, areas);
-  return art;
+  return assembleModel<SkinAreas, Parts>(
+      "models/zombie/zombie.md2", "models/zombie/doctorblood3.pcx", 256, kClips,
+      [](const Mesh& mesh, const Parts& parts, int clip, int k) {
+        switch (clip) {
+          case kWalk:
+            return pose(mesh, parts, walking(2.0f * kPi * static_cast<float>(k) / 8.0f));
+          case kPain:
+            return pose(mesh, parts, pain(k));
+          case kDeath:
+            return pose(mesh, parts, death(k));
+          default:
+            return pose(mesh, parts, filler(clip, k, kClips[clip].frames));
+        }
+      });
 }
 
 }  // namespace vex::artgen
