@@ -9,11 +9,15 @@
 #         mouse must turn the view and the held button must shorten the
 #         ammunition bar, and a held Up key must walk into the finish (LEVEL
 #         has it straight ahead of the start).
+#   edit: "Zelf level maken", a small level built by clicks on the grid
+#         window (start and finish in one row), "Level opslaan" through the
+#         save dialog; the saved file must equal LEVEL. Then "Start level"
+#         and the same play as above.
 #   demo: --playdemo DEMO LEVEL with a window.
-# Both end on the launcher's end screen, which must show the win picture and
+# All end on the launcher's end screen, which must show the win picture and
 # the score.
 #
-# usage: desktop_session.sh play|demo CMAKE BUILD_DIR OUT_DIR LEVEL [DEMO]
+# usage: desktop_session.sh play|edit|demo CMAKE BUILD_DIR OUT_DIR LEVEL [DEMO]
 # Screenshots are left in OUT_DIR. Exits 77 (skipped) when a tool is missing.
 set -euo pipefail
 mode=$1 cmake=$2 build_dir=$3 out_dir=$4 level=$5 demo=${6:-}
@@ -116,7 +120,63 @@ launcher=$(timeout 30 xdotool search --sync --onlyvisible --name '^Vexhold defen
   fail "no launcher window"
 echo "launcher window $launcher at $(geometry "$launcher")"
 
-if [ "$mode" = play ]; then
+# Clicks a point of the launcher's client area (the launcher sits at 3, 2).
+click_launcher() {
+  xdotool mousemove $((3 + $1)) $((2 + $2)) click 1
+  sleep 0.4
+}
+
+# Builds the level of LEVEL by clicks in the editor and saves it.
+edit_level() {
+  click_launcher $((448 + 56)) $((568 + 24))  # "Zelf level maken"
+  local grid
+  grid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Menu$' | head -1) ||
+    fail "no grid window after \"Zelf level maken\""
+  sleep 1
+  # ComboBox1 at 192, 32 (121 wide): open it at its arrow, take "Klein".
+  click_launcher $((192 + 121 - 8)) $((32 + 10))
+  xdotool mousemove $((3 + 192 + 20)) $((2 + 32 + 27)) click 1
+  sleep 0.4
+  xdotool windowfocus "$grid"  # the grid window takes the size when it is active
+  sleep 0.5
+  # Scroll the grid to its top left corner: cell c of row r then has its top
+  # left pixel on the screen at 51 + 50 c, 176 + 50 r.
+  xdotool mousemove 500 400 click --repeat 12 4 click --repeat 12 6
+  sleep 0.5
+  cell() {  # row column
+    xdotool mousemove $((51 + 50 * $2 + 25)) $((176 + 50 * $1 + 25))
+    sleep 0.1
+    xdotool click 1
+    sleep 0.4
+  }
+  click_launcher $((312 + 40)) $((16 + 16))  # "Startplaats"
+  cell 2 0
+  click_launcher $((432 + 40)) $((24 + 16))  # "Finish"
+  cell 2 4
+  sleep 0.5
+  shot grid
+  click_launcher $((24 + 80)) $((64 + 20))  # "Level opslaan"
+  local dialog
+  dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Level Opslaan$' | head -1) ||
+    fail "no save dialog after \"Level opslaan\""
+  xdotool windowfocus "$dialog"
+  sleep 0.5
+  shot save-dialog
+  xdotool type --delay 20 "$HOME/edited"  # the dialog adds ".lvl"
+  xdotool key Return
+  wait_for 10 test -s "$HOME/edited.lvl" || fail "\"Level opslaan\" wrote no file"
+  sleep 0.5
+  cp "$HOME/edited.lvl" "$out_dir/"
+  cmp "$HOME/edited.lvl" "$level" || fail "the saved level differs from $level"
+  echo "saved level equals $level"
+  click_launcher $((16 + 84)) $((8 + 20))  # "Start level"
+}
+
+if [ "$mode" = edit ]; then
+  sleep 1
+  shot launcher
+  edit_level
+elif [ "$mode" = play ]; then
   sleep 1
   shot launcher
   xdotool mousemove $((3 + 448 + 56)) $((2 + 512 + 24)) click 1  # "Level laden"
@@ -145,7 +205,7 @@ view_drawn() {
 wait_for 20 view_drawn || true
 not_blank game "$gx" "$gy" "$gw" "$gh" "the game view"
 
-if [ "$mode" = play ]; then
+if [ "$mode" != demo ]; then
   # Keys and pointer go to the game window: without a window manager the
   # focus is set by hand and the pointer rests over the view.
   xdotool mousemove $((gx + gw / 2)) $((gy + gh / 2))
