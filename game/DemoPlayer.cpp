@@ -23,7 +23,7 @@ void DemoRecorder::inputRead(const GameSession&, const DemoFrame& frame) {
 // --- replaying ----------------------------------------------------------------------
 
 DemoFeeder::DemoFeeder(std::vector<DemoFrame> frames, std::ostream* stateOut)
-    : frames_(std::move(frames)), stateOut_(stateOut) {}
+    : frames_(frames.begin(), frames.end()), stateOut_(stateOut) {}
 
 // Only changes are fed: the input engine keeps keys and the button held
 // between frames, and the wheel as a running count.
@@ -35,9 +35,11 @@ void DemoFeeder::frameStarts(GameSession& session) {
     current_.reset();
     return;
   }
-  const DemoFrame& frame = frames_[next_++];
+  const DemoFrame frame = frames_.front();
+  frames_.pop_front();
+  ++fed_;
   current_ = frame.frameTime;
-  session.engine->SetFixedFrameTime(next_ < frames_.size() ? frames_[next_].frameTime : frame.frameTime);
+  session.engine->SetFixedFrameTime(frames_.empty() ? frame.frameTime : frames_.front().frameTime);
   tv::TTVInputEngine& in = *session.inputEngine;
   for (std::size_t code = 0; code < frame.keys.size(); ++code) {
     if (frame.keys.test(code) != held_.keys.test(code))
@@ -52,7 +54,7 @@ void DemoFeeder::frameStarts(GameSession& session) {
 void DemoFeeder::inputDone(const GameSession& session) {
   if (stateOut_ == nullptr) return;
   // Flushed every frame: a replay that is closed or killed keeps every frame it played.
-  *stateOut_ << frameStateJson(session, next_) << '\n' << std::flush;
+  *stateOut_ << frameStateJson(session, fed_) << '\n' << std::flush;
 }
 
 // --- the state of a frame as JSON --------------------------------------------------

@@ -5,6 +5,7 @@
 // demo with no window and no GL, as fast as it runs.
 
 #include <cstddef>
+#include <deque>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -48,12 +49,14 @@ class DemoFeeder : public FrameDriver {
   bool feedsInput() const override { return true; }
   std::optional<float> frameTime() const override { return current_; }
   void inputDone(const GameSession& session) override;
-  bool finished() const { return next_ >= frames_.size(); }
-  std::size_t framesFed() const { return next_; }
+  bool finished() const { return frames_.empty(); }
+  std::size_t framesFed() const { return fed_; }
 
  private:
-  std::vector<DemoFrame> frames_;
-  std::size_t next_ = 0;
+  // Only the frames still to come: a game fed frame by frame for hours holds
+  // one at a time.
+  std::deque<DemoFrame> frames_;
+  std::size_t fed_ = 0;
   std::ostream* stateOut_;
   DemoFrame held_;  // what the input engine holds now
   std::optional<float> current_;

@@ -1,5 +1,6 @@
 #include "SoakRun.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <array>
@@ -20,6 +21,10 @@ long residentKib() {
   long sizePages = 0, residentPages = 0;
   if (!(statm >> sizePages >> residentPages)) return 0;
   return residentPages * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+long heapInUseKib() {
+  return static_cast<long>(mallinfo2().uordblks / 1024);
 }
 
 namespace {
@@ -104,7 +109,11 @@ SoakResult runSoak(const SoakOptions& options, const DataFiles& files) {
   std::unique_ptr<HeadlessGame> game;
   std::uint64_t framesOnLevel = 0;
   const auto newLevel = [&] {
-    game.reset();  // the old game goes first, so two are never held at once
+    if (game) {
+      game.reset();  // the old game goes first, so two are never held at once
+      result.heapBetweenLastKib = heapInUseKib();
+      if (result.heapBetweenFirstKib == 0) result.heapBetweenFirstKib = result.heapBetweenLastKib;
+    }
     game = std::make_unique<HeadlessGame>(randomLevel(random), files);
     framesOnLevel = 0;
     ++result.levels;

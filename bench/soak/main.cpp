@@ -3,8 +3,10 @@
 // "name: value" a line (the benchmark report reads them).
 //
 //   vexhold-soak [--frames N] [--level-frames K] [--seed S] [--art DIR]
+//                [--heap-growth-limit KIB]
 //
-// Exits 1 at the first position that is NaN or infinite, naming it.
+// Exits 1 at the first position that is NaN or infinite, naming it, and when
+// the heap held between levels grew by more than the limit (if one is set).
 
 #include <cstdio>
 #include <cstdlib>
@@ -25,7 +27,9 @@ bool readCount(const char* text, std::uint64_t& out) {
 }
 
 int usage() {
-  std::fprintf(stderr, "usage: vexhold-soak [--frames N] [--level-frames K] [--seed S] [--art DIR]\n");
+  std::fprintf(stderr,
+               "usage: vexhold-soak [--frames N] [--level-frames K] [--seed S] [--art DIR]"
+               " [--heap-growth-limit KIB]\n");
   return 2;
 }
 
@@ -34,6 +38,8 @@ int usage() {
 int main(int argc, char** argv) {
   vex::soak::SoakOptions options;
   std::filesystem::path art = VEXHOLD_RUN_DIR;
+  std::uint64_t heapGrowthLimitKib = 0;
+  bool heapLimited = false;
   for (int i = 1; i < argc; ++i) {
     const std::string flag = argv[i];
     if (i + 1 >= argc) return usage();
@@ -47,6 +53,8 @@ int main(int argc, char** argv) {
       ok = readCount(value, options.seed);
     else if (flag == "--art")
       art = value;
+    else if (flag == "--heap-growth-limit")
+      ok = heapLimited = readCount(value, heapGrowthLimitKib);
     else
       ok = false;
     if (!ok) return usage();
@@ -62,9 +70,17 @@ int main(int argc, char** argv) {
   std::printf("soak_rss_start_kib: %ld\n", result.rssStartKib);
   std::printf("soak_rss_first_level_kib: %ld\n", result.rssFirstLevelKib);
   std::printf("soak_rss_end_kib: %ld\n", result.rssEndKib);
+  std::printf("soak_heap_between_levels_first_kib: %ld\n", result.heapBetweenFirstKib);
+  std::printf("soak_heap_between_levels_last_kib: %ld\n", result.heapBetweenLastKib);
   std::printf("soak_digest: %016llx\n", static_cast<unsigned long long>(result.digest));
   if (result.fault) {
     std::fprintf(stderr, "vexhold-soak: %s\n", result.fault->c_str());
+    return 1;
+  }
+  const long growth = result.heapBetweenLastKib - result.heapBetweenFirstKib;
+  if (heapLimited && growth > static_cast<long>(heapGrowthLimitKib)) {
+    std::fprintf(stderr, "vexhold-soak: the heap held between levels grew by %ld KiB over %llu levels\n",
+                 growth, static_cast<unsigned long long>(result.levels));
     return 1;
   }
   return 0;
