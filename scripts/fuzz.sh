@@ -2,7 +2,8 @@
 # Builds one libFuzzer target with the fuzz preset and runs it for a while.
 #   scripts/fuzz.sh fuzz_bmp 60
 # The corpus lives in build/fuzz/corpus/TARGET and starts from the sample
-# files under tests/data. A crash (or leak, timeout, memory blow-up) makes
+# files under tests/data (tests/data/fuzz-seeds/TARGET for the readers whose
+# files have no other samples there). A crash (or leak, timeout, memory blow-up) makes
 # the script fail and copies the input into tests/data/fuzz-regressions/
 # TARGET, where the regression tests read it from then on.
 set -euo pipefail
@@ -22,6 +23,7 @@ case "$target" in
   fuzz_demo) seeds=(tests/data/game/*.demo) ;;
   *) seeds=() ;;
 esac
+seeds+=(tests/data/fuzz-seeds/"$target"/*)
 corpus="build/fuzz/corpus/$target"
 artifacts="build/fuzz/artifacts/$target"
 regressions="tests/data/fuzz-regressions/$target"
