@@ -120,10 +120,13 @@ launcher=$(timeout 30 xdotool search --sync --onlyvisible --name '^Vexhold defen
   fail "no launcher window"
 echo "launcher window $launcher at $(geometry "$launcher")"
 
+# Pause after a click, in seconds: sanitizer builds answer more slowly and
+# set more through VEXHOLD_CLICK_PAUSE.
+pause=${VEXHOLD_CLICK_PAUSE:-0.4}
 # Clicks a point of the launcher's client area (the launcher sits at 3, 2).
 click_launcher() {
   xdotool mousemove $((3 + $1)) $((2 + $2)) click 1
-  sleep 0.4
+  sleep "$pause"
 }
 
 # Builds the level of LEVEL by clicks in the editor and saves it.
@@ -136,7 +139,7 @@ edit_level() {
   # ComboBox1 at 192, 32 (121 wide): open it at its arrow, take "Klein".
   click_launcher $((192 + 121 - 8)) $((32 + 10))
   xdotool mousemove $((3 + 192 + 20)) $((2 + 32 + 27)) click 1
-  sleep 0.4
+  sleep "$pause"
   xdotool windowfocus "$grid"  # the grid window takes the size when it is active
   sleep 0.5
   # Scroll the grid to its top left corner: cell c of row r then has its top
@@ -147,7 +150,7 @@ edit_level() {
     xdotool mousemove $((51 + 50 * $2 + 25)) $((176 + 50 * $1 + 25))
     sleep 0.1
     xdotool click 1
-    sleep 0.4
+    sleep "$pause"
   }
   click_launcher $((312 + 40)) $((16 + 16))  # "Startplaats"
   cell 2 0
