@@ -39,12 +39,12 @@ constexpr int kPasses = 5;
 
 }  // namespace
 
-double medianNanosecondsOf60Probes(const LevelData& fixture) {
+double medianNanosecondsOf60Probes(const LevelData& fixture, const DataFiles& files) {
   LevelData level = fixture;
   NullLauncher launcher;
   CountingCursor cursor;
   HeadlessWindow window;
-  GameSession session(level, launcher, cursor, window, DataFiles());
+  GameSession session(level, launcher, cursor, window, files);
   session.FormCreate();
   session.startspel();
   tv::TTVScene& scene = *session.scene;

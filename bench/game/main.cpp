@@ -93,9 +93,12 @@ const std::vector<Measurement>& measurements() {
        [](Context&, const Results& r) { return ratio(r, "fps_overview_full", "fps_overview_naive"); }},
       {"draw_calls_overview",
        [](Context& c, const Results&) { return rate(c, View::Overview, &FrameRates::drawCalls); }},
-      {"hit60_ns_full", [](Context& c, const Results&) { return medianNanosecondsOf60Probes(c.level); }},
+      {"hit60_ns_full",
+       [](Context& c, const Results&) { return medianNanosecondsOf60Probes(c.level, c.files); }},
       {"hit60_ns_small",
-       [](Context&, const Results&) { return medianNanosecondsOf60Probes(wallsEverywhereLevel(250)); }},
+       [](Context& c, const Results&) {
+         return medianNanosecondsOf60Probes(wallsEverywhereLevel(250), c.files);
+       }},
       {"logic_ns_full",
        [](Context& c, const Results&) { return medianNanosecondsOfLogicFrame(c.level, c.files); }},
   };
