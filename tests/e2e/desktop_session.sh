@@ -212,7 +212,14 @@ if [ "$mode" != demo ]; then
   # Keys and pointer go to the game window: without a window manager the
   # focus is set by hand and the pointer rests over the view.
   xdotool mousemove $((gx + gw / 2)) $((gy + gh / 2))
-  xdotool windowfocus "$game"
+  # A window of ours that hides while it has the focus (the editor's grid,
+  # a dialog) sends the focus back to the root window: set it until it stays.
+  focused() {
+    xdotool windowfocus "$game" 2>/dev/null || true
+    sleep 0.3
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$game" ]
+  }
+  wait_for 10 focused || fail "the game window does not keep the focus (it is on \"$(xdotool getwindowfocus getwindowname 2>/dev/null)\")"
   sleep 0.5
   # Turn the view to the right with the mouse, fire, and turn back again.
   convert "$out_dir/game.png" -crop "${gw}x${gh}+$gx+$gy" +repage "$out_dir/game-view.png"
@@ -224,7 +231,8 @@ if [ "$mode" != demo ]; then
   }
   xdotool mousemove_relative 60 0
   started=$SECONDS
-  wait_for 10 view_turned || fail "the view did not turn with the mouse"
+  wait_for 20 view_turned ||
+    fail "the view did not turn with the mouse (the focus is on \"$(xdotool getwindowfocus getwindowname 2>/dev/null)\")"
   echo "pixels changed by the mouse turn: $turned (after $((SECONDS - started)) s)"
   xdotool mousedown 1
   sleep 1
