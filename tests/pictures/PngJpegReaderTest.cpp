@@ -3,7 +3,10 @@
 
 #include <array>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "TestEncoders.h"
 #include "pictures/Picture.h"
@@ -84,6 +87,53 @@ TEST(PngReader, brokenFilesGiveMessages) {
     EXPECT_FALSE(result.image) << r.name;
     EXPECT_EQ(result.error.rfind(r.errorStart, 0), 0u) << r.name << ": " << result.error;
   }
+}
+
+// Puts a chunk right after a PNG's header chunk, with its checksum;
+// `claimed` sets the length field apart from the data actually there.
+Bytes withChunkAfterHeader(const Bytes& png, std::string_view type, const Bytes& data,
+                           std::optional<std::uint32_t> claimed = std::nullopt) {
+  Bytes chunk;
+  const std::uint32_t length = claimed.value_or(static_cast<std::uint32_t>(data.size()));
+  for (int i = 0; i < 4; ++i) chunk.push_back(static_cast<std::uint8_t>(length >> (24 - 8 * i)));
+  chunk.insert(chunk.end(), type.begin(), type.end());
+  chunk.insert(chunk.end(), data.begin(), data.end());
+  const uLong crc = crc32(0, chunk.data() + 4, static_cast<uInt>(4 + data.size()));
+  for (int i = 0; i < 4; ++i) chunk.push_back(static_cast<std::uint8_t>(crc >> (24 - 8 * i)));
+  Bytes out(png.begin(), png.begin() + 33);  // signature and header chunk
+  out.insert(out.end(), chunk.begin(), chunk.end());
+  out.insert(out.end(), png.begin() + 33, png.end());
+  return out;
+}
+
+// Text, profiles and private chunks are no part of the picture: they are
+// skipped unread, so a chunk that claims gigabytes costs nothing, and a
+// chunk that claims more than the file holds is a broken file.
+TEST(PngReader, onlyThePictureChunksAreRead) {
+  const Image written = sampleImage();
+  const Bytes good = encodePng(written);
+  Bytes zeros(1 << 20, 0);
+  uLongf packedSize = compressBound(static_cast<uLong>(zeros.size()));
+  Bytes packed(packedSize);
+  ASSERT_EQ(compress(packed.data(), &packedSize, zeros.data(), static_cast<uLong>(zeros.size())), Z_OK);
+  packed.resize(packedSize);
+  Bytes zText{'C', 'o', 'm', 'm', 'e', 'n', 't', 0, 0};
+  zText.insert(zText.end(), packed.begin(), packed.end());
+  const Bytes text{'T', 'i', 't', 'l', 'e', 0, 'h', 'i'};
+
+  for (const auto& [name, bytes] : {std::pair{"text", withChunkAfterHeader(good, "tEXt", text)},
+                                    std::pair{"packed text", withChunkAfterHeader(good, "zTXt", zText)},
+                                    std::pair{"private", withChunkAfterHeader(good, "prVt", {1, 2, 3})}}) {
+    const PictureResult result = readPng(bytes);
+    ASSERT_TRUE(result.image) << name << ": " << result.error;
+    EXPECT_EQ(result.image->rgba, written.rgba) << name;
+  }
+
+  const PictureResult huge = readPng(withChunkAfterHeader(good, "tEXt", text, 0x72650025u));
+  EXPECT_FALSE(huge.image);
+  EXPECT_EQ(huge.error, "PNG file cannot be read: chunk \"tEXt\" is longer than the file");
+  const PictureResult critical = readPng(withChunkAfterHeader(good, "ABCD", {1}));
+  EXPECT_FALSE(critical.image) << "an unknown critical chunk must still be refused";
 }
 
 TEST(JpegReader, colourAndGreyPicturesReadBack) {
