@@ -127,8 +127,8 @@ TEST_P(SampleLevel, isWonAlongItsRoute) {
       << "the route ends " << pilot.distanceTo(level.finishPos) << " from the finish";
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, SampleLevel, ::testing::ValuesIn(sampleNames()), [](const auto& info) {
-  std::string name = info.param;
+INSTANTIATE_TEST_SUITE_P(Samples, SampleLevel, ::testing::ValuesIn(sampleNames()), [](const auto& sample) {
+  std::string name = sample.param;
   std::replace(name.begin(), name.end(), '-', '_');
   return name;
 });
