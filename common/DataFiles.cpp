@@ -23,16 +23,25 @@ std::string DataFiles::normalise(std::string_view gamePath) {
   return out;
 }
 
-std::optional<fs::path> DataFiles::find(std::string_view gamePath) const {
+std::optional<fs::path> DataFiles::lookUp(std::string_view gamePath,
+                                          bool (*isWanted)(const fs::path&, std::error_code&)) const {
   const fs::path relative(normalise(gamePath));
   std::error_code ec;
-  if (fs::is_regular_file(relative, ec)) return relative;
+  if (isWanted(relative, ec)) return relative;
   if (relative.is_absolute()) return std::nullopt;
   for (const fs::path& root : roots_) {
     fs::path candidate = root / relative;
-    if (fs::is_regular_file(candidate, ec)) return candidate;
+    if (isWanted(candidate, ec)) return candidate;
   }
   return std::nullopt;
+}
+
+std::optional<fs::path> DataFiles::find(std::string_view gamePath) const {
+  return lookUp(gamePath, [](const fs::path& p, std::error_code& ec) { return fs::is_regular_file(p, ec); });
+}
+
+std::optional<fs::path> DataFiles::findFolder(std::string_view gamePath) const {
+  return lookUp(gamePath, [](const fs::path& p, std::error_code& ec) { return fs::is_directory(p, ec); });
 }
 
 std::optional<std::vector<std::uint8_t>> DataFiles::read(std::string_view gamePath,

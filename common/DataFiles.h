@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace vex {
@@ -24,6 +25,8 @@ class DataFiles {
 
   // "textures\Goal\goal.jpg" -> an existing file, or nothing.
   std::optional<std::filesystem::path> find(std::string_view gamePath) const;
+  // "levels" -> an existing folder, looked up the same way, or nothing.
+  std::optional<std::filesystem::path> findFolder(std::string_view gamePath) const;
 
   // Reads at most maxBytes; nothing when the file is missing, unreadable or larger.
   std::optional<std::vector<std::uint8_t>> read(std::string_view gamePath,
@@ -33,6 +36,9 @@ class DataFiles {
   static std::string normalise(std::string_view gamePath);
 
  private:
+  std::optional<std::filesystem::path> lookUp(std::string_view gamePath,
+                                              bool (*isWanted)(const std::filesystem::path&,
+                                                               std::error_code&)) const;
   std::vector<std::filesystem::path> roots_;
 };
 

@@ -13,10 +13,17 @@ namespace vex {
 
 namespace {
 
-FileDialogSettings levelDialog(const char* title) {
+// The dialogs open in the working directory; the sample levels that came
+// with the game are offered beside it.
+FileDialogSettings levelDialog(const char* title, const DataFiles& files) {
   std::error_code ec;
   const std::filesystem::path here = std::filesystem::current_path(ec);
-  return {title, ec ? std::string() : here.string(), "Level", "*.lvl", "lvl"};
+  FileDialogSettings settings{title, ec ? std::string() : here.string(), "Level", "*.lvl", "lvl", {}};
+  if (const auto samples = files.findFolder("levels")) {
+    const std::filesystem::path absolute = std::filesystem::absolute(*samples, ec);
+    settings.places.push_back((ec ? *samples : absolute.lexically_normal()).string());
+  }
+  return settings;
 }
 
 }  // namespace
@@ -69,7 +76,7 @@ void TForm3::SetClientHeight(int height) {
 }
 
 void TForm3::Button7Click() {
-  const auto path = dialogs_.OpenFile(levelDialog("Level Laden"));
+  const auto path = dialogs_.OpenFile(levelDialog("Level Laden", files_));
   if (!path) {
     dialogs_.ShowMessage(" geen bestand geladen");
     return;
@@ -127,7 +134,7 @@ void TForm3::Button1Click() {
 
 void TForm3::Button6Click() {
   applySizeText(level_, ComboBox1->currentText().toStdString());
-  const auto path = dialogs_.SaveFile(levelDialog("Level Opslaan"));
+  const auto path = dialogs_.SaveFile(levelDialog("Level Opslaan", files_));
   if (!path) {
     dialogs_.ShowMessage("Save file was cancelled");
     return;

@@ -4,15 +4,17 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vex {
 
 struct FileDialogSettings {
-  std::string title;             // "Level Laden" / "Level Opslaan"
-  std::string initialDirectory;  // the working directory at the click
-  std::string filterName;        // "Level"
-  std::string filterPattern;     // "*.lvl"
-  std::string defaultSuffix;     // "lvl"
+  std::string title;                // "Level Laden" / "Level Opslaan"
+  std::string initialDirectory;     // the working directory at the click
+  std::string filterName;           // "Level"
+  std::string filterPattern;        // "*.lvl"
+  std::string defaultSuffix;        // "lvl"
+  std::vector<std::string> places;  // folders offered beside the start folder (the sample levels)
 };
 
 class Dialogs {

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QUrl>
 
 namespace vex {
 
@@ -24,6 +25,12 @@ std::optional<std::string> QtDialogs::runFileDialog(const FileDialogSettings& se
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
   dialog.setDefaultSuffix(QString::fromStdString(settings.defaultSuffix));
+  if (!settings.places.empty()) {
+    QList<QUrl> places = dialog.sidebarUrls();
+    for (const std::string& place : settings.places)
+      places.append(QUrl::fromLocalFile(QString::fromStdString(place)));
+    dialog.setSidebarUrls(places);
+  }
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return std::nullopt;

@@ -141,6 +141,34 @@ TEST(Launcher, cancellingLevelLadenKeepsTheStoryWhole) {
   EXPECT_EQ(l.level, before);
 }
 
+// Both dialogs still open in the working directory; the sample levels, found
+// where the art is, are offered beside it when they are there.
+TEST(Launcher, levelDialogsOfferTheSampleLevels) {
+  TempFolder folder;
+  std::filesystem::create_directories(folder / "levels");
+  for (const bool withSamples : {true, false}) {
+    LevelData level;
+    CountingCursor cursor;
+    FakeDialogs dialogs;
+    RecordingMusic music;
+    DataFiles files(withSamples ? std::vector<std::filesystem::path>{folder.path()}
+                                : std::vector<std::filesystem::path>{});
+    TForm3 form(level, cursor, dialogs, music, files);
+    form.Button7->click();
+    form.Button6->click();
+    ASSERT_EQ(dialogs.opened.size(), 1u);
+    ASSERT_EQ(dialogs.saved.size(), 1u);
+    const std::vector<std::string> expected =
+        withSamples ? std::vector<std::string>{(folder / "levels").lexically_normal().string()}
+                    : std::vector<std::string>{};
+    for (const FileDialogSettings& settings : {dialogs.opened[0], dialogs.saved[0]}) {
+      EXPECT_EQ(settings.initialDirectory, std::filesystem::current_path().string()) << settings.title;
+      EXPECT_EQ(settings.places, expected)
+          << settings.title << (withSamples ? " with" : " without") << " samples";
+    }
+  }
+}
+
 TEST(Launcher, loadedLevelTurnsTheLauncherIntoTheHeadsUpStripAndStartsTheGame) {
   TempFolder folder;
   testing::writeFile(folder / "a.lvl", writeLevelText(testing::sampleLevel()));
