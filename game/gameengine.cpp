@@ -9,9 +9,21 @@
 
 namespace vex {
 
+namespace {
+
+PointerPoint pointerNow() {
+  const QPoint at = QCursor::pos();
+  return {at.x(), at.y()};
+}
+
+}  // namespace
+
 TForm1::TForm1(LevelData& level, LauncherLink& launcher, CursorControl& cursor, IdleLoop& idle,
                const DataFiles& files, QWidget* parent, Swap swap)
-    : QWidget(parent), launcher_(launcher), idle_(idle), cursor_(cursor, [this] { pointerMoved(); }) {
+    : QWidget(parent),
+      launcher_(launcher),
+      idle_(idle),
+      cursor_(cursor, [this](int x, int y) { pointerMoving(x, y); }) {
   setWindowTitle("Ghoulcrypt");
   move(0, 152);
   resize(1029, 587);
@@ -47,7 +59,7 @@ void TForm1::startspel() {
   // The engine needs a native window to bind its context to.
   view_->create();
   session_->startspel();
-  pointerReference_ = QCursor::pos();
+  pointerMotion_.reset(pointerNow());
   idle_.SetHandler([this](bool& done) { runIdle(done); });
   idleInstalled_ = true;
 }
@@ -57,19 +69,16 @@ void TForm1::runIdle(bool& done) {
   session_->RunIdle(done);
 }
 
-// Mouse motion is how far the pointer stands from where it was last seen or
-// put. Re-centring the pointer is no motion: its own motion events are not
-// read, the reference simply moves with it.
+// Re-centring the pointer is no motion: its own motion events are not read,
+// the reference simply moves with it.
 void TForm1::feedMouseMotion() {
-  const QPoint now = QCursor::pos();
-  const QPoint delta = now - pointerReference_;
-  pointerReference_ = now;
+  const PointerPoint delta = pointerMotion_.look(pointerNow());
   if (!ProgramIsActive() || !session_->inputEngine) return;
-  if (!delta.isNull()) session_->inputEngine->OnMouseMotion(delta.x(), delta.y());
+  if (delta.x != 0 || delta.y != 0) session_->inputEngine->OnMouseMotion(delta.x, delta.y);
 }
 
-void TForm1::pointerMoved() {
-  pointerReference_ = QCursor::pos();
+void TForm1::pointerMoving(int x, int y) {
+  pointerMotion_.put(pointerNow(), {x, y});
 }
 
 GameWindowLink::Bounds TForm1::WindowBounds() const {

@@ -4,13 +4,13 @@
 
 #include <memory>
 
-#include <QPoint>
 #include <QWidget>
 
 #include "common/DataFiles.h"
 #include "game/GameSession.h"
 #include "game/InputFeed.h"
 #include "game/LauncherLink.h"
+#include "game/PointerMotion.h"
 #include "game/RecentringCursor.h"
 #include "game/WindowGlSurface.h"
 #include "level/LevelData.h"
@@ -51,7 +51,7 @@ class TForm1 : public QWidget, public GameWindowLink {
   void FormClose();
   void runIdle(bool& done);
   void feedMouseMotion();
-  void pointerMoved();
+  void pointerMoving(int x, int y);
 
   LauncherLink& launcher_;
   IdleLoop& idle_;
@@ -60,7 +60,7 @@ class TForm1 : public QWidget, public GameWindowLink {
   RecentringCursor cursor_;
   std::unique_ptr<GameSession> session_;
   std::unique_ptr<InputFeed> inputFeed_;
-  QPoint pointerReference_;  // where mouse motion is measured from
+  PointerMotion pointerMotion_;
   bool idleInstalled_ = false;
   bool destroying_ = false;
 };

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 #include "TestApp.h"
 #include "game/InputFeed.h"
 #include "game/RecentringCursor.h"
@@ -96,16 +99,22 @@ TEST_F(InputFeedTest, buttonsAndTheWheelReachTheInputEngine) {
   EXPECT_FALSE(b1);
 }
 
-TEST(RecentringCursor, forwardsEveryRequestAndReportsMoves) {
+// A move is announced before the pointer goes, so the window can still
+// count what the mouse did up to then.
+TEST(RecentringCursor, forwardsEveryRequestAndAnnouncesMovesFirst) {
   CountingCursor pointer;
-  int moves = 0;
-  RecentringCursor cursor(pointer, [&] { ++moves; });
+  std::vector<std::array<int, 4>> announced;  // target, and where the pointer still was
+  RecentringCursor cursor(pointer, [&](int x, int y) {
+    announced.push_back({x, y, pointer.lastX(), pointer.lastY()});
+  });
   EXPECT_EQ(cursor.ShowCursor(false), -1);
   EXPECT_EQ(cursor.ShowCursor(true), 0);
   cursor.SetCursorPos(514, 445);
-  EXPECT_EQ(pointer.lastX(), 514);
-  EXPECT_EQ(pointer.lastY(), 445);
-  EXPECT_EQ(moves, 1);
+  cursor.SetCursorPos(20, 30);
+  EXPECT_EQ(pointer.lastX(), 20);
+  EXPECT_EQ(pointer.lastY(), 30);
+  const std::vector<std::array<int, 4>> expected{{514, 445, 0, 0}, {20, 30, 514, 445}};
+  EXPECT_EQ(announced, expected);
 }
 
 }  // namespace
