@@ -5,30 +5,13 @@
 
 #include <cmath>
 
+#include "common/VecMath.h"
+
 namespace vex::artgen {
 
-struct V3 {
-  float x = 0, y = 0, z = 0;
-};
+// The model builder's vectors are the game's own, with their arithmetic.
+using V3 = Vec3;
 
-inline V3 operator+(V3 a, V3 b) {
-  return {a.x + b.x, a.y + b.y, a.z + b.z};
-}
-inline V3 operator-(V3 a, V3 b) {
-  return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-inline V3 operator*(V3 a, float k) {
-  return {a.x * k, a.y * k, a.z * k};
-}
-inline float dot(V3 a, V3 b) {
-  return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-inline V3 cross(V3 a, V3 b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-inline float length(V3 a) {
-  return std::sqrt(dot(a, a));
-}
 inline V3 normalised(V3 a) {
   const float l = length(a);
   return l > 1e-12f ? a * (1.0f / l) : V3{0, 1, 0};
