@@ -9,7 +9,6 @@ namespace vex {
 
 struct PointerPoint {
   int x = 0, y = 0;
-  friend bool operator==(const PointerPoint&, const PointerPoint&) = default;
 };
 
 class PointerMotion {

@@ -19,10 +19,6 @@ constexpr std::array<std::uint8_t, 8> kSignature{137, 80, 78, 71, 13, 10, 26, 10
 // colour profiles, private data) is left out before libpng sees the file.
 constexpr std::array<std::string_view, 6> kPixelChunks{"PLTE", "tRNS", "gAMA", "cHRM", "sRGB", "sBIT"};
 
-std::uint32_t bigEndian32(const std::uint8_t* p) {
-  return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
-}
-
 bool isCritical(std::string_view type) {
   return type[0] >= 'A' && type[0] <= 'Z';
 }
@@ -53,7 +49,7 @@ Chunks neededChunks(std::span<const std::uint8_t> file) {
   out.bytes.assign(kSignature.begin(), kSignature.end());
   std::size_t at = kSignature.size();
   while (file.size() - at >= 8) {
-    const std::uint32_t length = bigEndian32(&file[at]);
+    const std::uint32_t length = be32(file, at);
     const std::string_view type(reinterpret_cast<const char*>(&file[at + 4]), 4);
     if (file.size() - at < 12 || length > 0x7fffffffu || length > file.size() - at - 12) {
       out.error = "PNG file cannot be read: chunk \"" + printable(type) + "\" is longer than the file";

@@ -112,7 +112,7 @@ SoakResult runSoak(const SoakOptions& options, const DataFiles& files) {
     if (game) {
       game.reset();  // the old game goes first, so two are never held at once
       result.heapBetweenLastKib = heapInUseKib();
-      if (result.heapBetweenFirstKib == 0) result.heapBetweenFirstKib = result.heapBetweenLastKib;
+      if (result.levels == 1) result.heapBetweenFirstKib = result.heapBetweenLastKib;
     }
     game = std::make_unique<HeadlessGame>(randomLevel(random), files);
     framesOnLevel = 0;
