@@ -9,7 +9,11 @@ moments, so that a windowed replay can be looked at there.
 Run it again after changing the level or the moves; the headless replay test
 checks the states the demo reaches."""
 
+import os
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "samples"))
+from make_levels import level_lines  # noqa: E402
 
 FRAME_MS = "16.667"
 UP, DOWN, LEFT, RIGHT = 200, 208, 203, 205
@@ -17,38 +21,22 @@ UP, DOWN, LEFT, RIGHT = 200, 208, 203, 205
 ZOMBIE_FRAME = 1307
 
 
-def real(v):
-    return f"{float(v):.1f}"
-
-
-def level_lines():
-    L = 250
-    grid = [0] * 400
-
-    def cell(r, c, code):
-        grid[20 * r + c] = code
-
-    for c in range(4):
-        cell(4, c, 2)  # the start corridor: walls along z = -150
-    cell(4, 4, 20)  # yellow floor, open to the north
-    cell(3, 4, 21)  # yellow, wall along x = 150
-    cell(2, 4, 28)  # yellow, walls along x = 150 and z = 50: the finish
-    lines = [real(L), "TRUE", "FALSE", "FALSE"]
-    lines += [real(-200), real(-200)]  # start
-    lines += [real(200), real(0)]  # finish
-    lines += [real(0), real(-200)]  # zombie
-    lines += [real(0), real(0), real(0), real(0)]  # chicken, snake
-    for _ in range(4):
-        lines += [real(1500), real(1500)]
-    stairs = [(50, -150, 31)] + [(0, 0, 0)] * 7  # white -> yellow, climbing east
-    for x, z, code in stairs:
-        lines += [real(x), real(z), str(code)]
-    doors = [(150, -50, 1, 150, -150)] + [(0, 0, 0, 0, 0)] * 7
-    for x, z, d, tx, tz in doors:
-        lines += [real(x), real(z), str(d), real(tx), real(tz)]
-    lines += [str(code) for code in grid]
-    assert len(lines) == 486
-    return lines
+# The level, drawn as samples/make_levels.py draws the sample levels: the
+# start corridor along the south, a stair rising east onto the yellow floor,
+# the trigger under it, the door north of the trigger and the finish beyond.
+LEVEL_MAP = """
++---+---+---+---+---+
+|0   0   0   0   0  |
++   +   +   +   +   +
+|0   0   0   0   0  |
++   +   +   +   +---+
+|0   0   0   0  |1F |
++   +   +   +   +   +
+|0   0   0   0  |1H1|
++---+---+---+---+   +
+|0S  0   0Z  0>1 1t1|
++---+---+---+---+---+
+"""
 
 
 def demo_lines():
@@ -78,7 +66,7 @@ def demo_lines():
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else "."
     with open(f"{folder}/walkthrough.lvl", "w", newline="") as f:
-        f.write("".join(line + "\r\n" for line in level_lines()))
+        f.write("".join(line + "\r\n" for line in level_lines(LEVEL_MAP)))
     with open(f"{folder}/walkthrough.demo", "w", newline="") as f:
         f.write("".join(line + "\n" for line in demo_lines()))
 
