@@ -1,4 +1,5 @@
 #pragma once
+// The game's point and direction type: three floats in world units.
 
 namespace vex {
 

@@ -1,30 +1,15 @@
 // The grid window's own events: creation, activation and the pointer
 // moving over a cell.
 #include <algorithm>
+#include <optional>
 
 #include "editor/EditorRules.h"
 #include "editor/GridGeometry.h"
+#include "level/LevelSizes.h"
 
 namespace vex {
 
 namespace {
-
-// Rows and columns shown for a size text; nothing for an unknown text.
-int sideOfSize(const std::string& sizeText, float& halfExtent) {
-  if (sizeText == "Klein") {
-    halfExtent = 250;
-    return 5;
-  }
-  if (sizeText == "Groot") {
-    halfExtent = 500;
-    return 10;
-  }
-  if (sizeText == "Heel groot") {
-    halfExtent = 1000;
-    return 20;
-  }
-  return 0;
-}
 
 void moveOver(MarkerView& marker, int cellNumber, int dx, int dy) {
   const CanvasPos p = cellCanvasPos(cellNumber);
@@ -40,8 +25,10 @@ void EditorRules::FormCreate() {
 }
 
 void EditorRules::FormActivate(const std::string& sizeText) {
-  const int side = sideOfSize(sizeText, state_.halfExtent);
-  if (side == 0) return;
+  const std::optional<LevelSize> size = levelSizeOfText(sizeText);
+  if (!size) return;
+  state_.halfExtent = size->halfExtent;
+  const int side = size->side;
   for (int index = 0; index < kCellCount; ++index) {
     const CellPos cell = cellOf(index);
     if (cell.row >= side || cell.column >= side) view_.cells[index].visible = false;

@@ -11,17 +11,17 @@
 #include <QObject>
 
 #include "common/DataFiles.h"
-#include "editor/ToolPanel.h"
-#include "editor/hoofdmenu.h"
+#include "editor/widgets/ToolPanel.h"
+#include "editor/widgets/hoofdmenu.h"
 #include "frontend/Console.h"
 #include "frontend/LauncherWindows.h"
 #include "game/DemoCommands.h"
-#include "game/gameengine.h"
+#include "game/window/gameengine.h"
 #include "level/LevelData.h"
-#include "platform/IdleLoop.h"
-#include "platform/MediaPlayer.h"
-#include "platform/QtCursorControl.h"
-#include "platform/QtDialogs.h"
+#include "platform/qt/IdleLoop.h"
+#include "platform/qt/MediaPlayer.h"
+#include "platform/qt/QtCursorControl.h"
+#include "platform/qt/QtDialogs.h"
 
 namespace vex {
 

@@ -3,7 +3,8 @@
 #include <ostream>
 
 #include "level/LevelData.h"
-#include "level/LevelFile.h"
+#include "level/LevelFileIo.h"
+#include "level/LevelSummary.h"
 
 namespace vex {
 

@@ -7,7 +7,8 @@
 #include <QFont>
 
 #include "frontend/StoredPictures.h"
-#include "level/LevelFile.h"
+#include "level/LevelFileIo.h"
+#include "level/LevelSizes.h"
 
 namespace vex {
 

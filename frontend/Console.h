@@ -13,7 +13,7 @@
 #include <QWidget>
 
 #include "common/DataFiles.h"
-#include "editor/ToolPanelWidgets.h"
+#include "editor/widgets/ToolPanelWidgets.h"
 #include "frontend/LauncherWindows.h"
 #include "game/LauncherLink.h"
 #include "level/LevelData.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "level/LevelFile.h"
+#include "level/LevelText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   vex::LevelData level;

@@ -2,7 +2,9 @@
 
 #include <sstream>
 
-#include "level/LevelFile.h"
+#include "game/FrameState.h"
+#include "game/HeadlessGame.h"
+#include "level/LevelFileIo.h"
 
 namespace vex {
 

@@ -14,16 +14,14 @@ namespace {
 
 // Counted in frames, not scaled by the frame time: one unit a frame, no
 // lower limit, no closing.
-void sinkDoor(GameSession& s, std::size_t slot) {
-  const Vec3& trigger = s.level.triggerPos[slot];
-  if (!onTrigger(trigger.x, trigger.z, s.player.playerPos.x, s.player.playerPos.z)) return;
-  if (s.doorMesh[slot]) s.doorMesh[slot]->MoveMesh(0, -1, 0);
-  s.doorDrop[slot] += 1;
+void sinkDoor(const Vec3& trigger, const Vec3& playerPos, tv::TTVMesh* door, float& drop) {
+  if (!onTrigger(trigger.x, trigger.z, playerPos.x, playerPos.z)) return;
+  if (door != nullptr) door->MoveMesh(0, -1, 0);
+  drop += 1;
 }
 
-void climbStair(GameSession& s, std::size_t slot) {
-  PlayerState& p = s.player;
-  const auto height = stairEyeHeight(s.level.stairCode[slot], s.level.stairX[slot], s.level.stairZ[slot],
+void climbStair(const LevelData& level, std::size_t slot, PlayerState& p) {
+  const auto height = stairEyeHeight(level.stairCode[slot], level.stairX[slot], level.stairZ[slot],
                                      p.playerPos.x, p.playerPos.z);
   if (!height) return;
   p.playerPos.y = *height;
@@ -34,8 +32,9 @@ void climbStair(GameSession& s, std::size_t slot) {
 
 void GameSession::doorsAndStairs() {
   for (std::size_t slot = 0; slot < kDoorSlots; ++slot) {
-    if (level.doorDir[slot] > 0) sinkDoor(*this, slot);
-    if (level.stairCode[slot] > 0) climbStair(*this, slot);
+    if (level.doorDir[slot] > 0)
+      sinkDoor(level.triggerPos[slot], player.playerPos, doorMesh[slot].get(), doorDrop[slot]);
+    if (level.stairCode[slot] > 0) climbStair(level, slot, player);
   }
 }
 

@@ -10,28 +10,6 @@ GameSession::GameSession(LevelData& levelData, LauncherLink& launcherLink, Curso
       window(windowLink),
       files(std::move(dataFiles)) {}
 
-// Meshes and actors hold references into the scene, and the scene into the
-// engine: release them in the reverse order of their creation.
-GameSession::~GameSession() {
-  for (auto& mesh : stairMesh) mesh.reset();
-  for (auto& mesh : doorMesh) mesh.reset();
-  for (auto& mesh : boxMesh) mesh.reset();
-  for (auto& mesh : floorMesh) mesh.reset();
-  for (auto& mesh : wallMesh) mesh.reset();
-  finishMesh.reset();
-  groundMesh.reset();
-  weaponActor.reset();
-  chickenActor.reset();
-  for (auto& actor : snakeActor) actor.reset();
-  for (auto& actor : zombieActor) actor.reset();
-  atmosphere.reset();
-  camera.reset();
-  globals.reset();
-  scene.reset();
-  inputEngine.reset();
-  engine.reset();
-}
-
 void GameSession::FormCreate() {
   values = GameValues{};
   enemies = EnemyState{};

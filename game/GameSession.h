@@ -49,7 +49,6 @@ class GameSession {
  public:
   GameSession(LevelData& level, LauncherLink& launcher, CursorControl& cursor, GameWindowLink& window,
               DataFiles files);
-  ~GameSession();
 
   // --- the game window's procedures ---
   void FormCreate();  // start values; hides the pointer once
@@ -65,7 +64,7 @@ class GameSession {
   void Input();
   void modelupdate();
   void schieten();
-  void doorsAndStairs();  // step 14 of Input
+  void doorsAndStairs();  // doors sink, stairs lift the eye; part of Input
 
   // The application's idle event while this game owns it.
   void RunIdle(bool& done);
@@ -81,10 +80,13 @@ class GameSession {
   tv::HitInfo hitInfo;
 
   // Engine objects; empty until EngineCreate, a slot whose condition fails stays empty.
+  // Declared in the order they are made: members go in reverse, so meshes and
+  // actors (which hold references into the scene) before the scene, the scene
+  // before the engine.
   std::unique_ptr<tv::TTVEngine> engine;
   std::unique_ptr<tv::TTVInputEngine> inputEngine;
-  std::unique_ptr<tv::TTVDelphiGlobals> globals;
   std::unique_ptr<tv::TTVScene> scene;
+  std::unique_ptr<tv::TTVDelphiGlobals> globals;
   std::unique_ptr<tv::TTVCamera> camera;
   std::unique_ptr<tv::TTVAtmosphere> atmosphere;
   std::array<std::unique_ptr<tv::TTVActor2>, 3> zombieActor;
@@ -109,7 +111,7 @@ class GameSession {
   DataFiles files;
 
  private:
-  // Steps of EngineInit.
+  // The parts of EngineInit.
   void BuildBoxes();
   void BuildFinish();
   void BuildDoor(std::size_t slot);
@@ -117,10 +119,11 @@ class GameSession {
   void BuildGroundAndOuterWalls();
   void BuildCell(std::size_t index);
   void LoadStartWeapon();
+  // The end of Input: a game lost or won shows its end screen.
+  void endOfGame();
 
   IdleHandler idleHandler_ = IdleHandler::None;
   Outcome outcome_ = Outcome::Playing;
-  friend class GameSessionAccess;
 
  public:
   void InstallIdle(IdleHandler handler) { idleHandler_ = handler; }

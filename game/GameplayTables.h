@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 
+#include "common/ScanCodes.h"
 #include "common/Vec3.h"
 
 namespace vex {
@@ -30,15 +31,6 @@ inline constexpr std::array<Vec3, 11> kPlayerProbeOffsets{{
     {0, -35, -10},
     {0, -35, +10},
 }};
-
-// DirectInput scan codes of the keys the player uses.
-namespace scan {
-inline constexpr int Escape = 1;
-inline constexpr int Up = 200;
-inline constexpr int Left = 203;
-inline constexpr int Right = 205;
-inline constexpr int Down = 208;
-}  // namespace scan
 
 inline constexpr float kPitchLimit = 1.3f;
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 
 #include "game/FrameDriver.h"
@@ -17,79 +18,81 @@ namespace vex {
 
 namespace {
 
-float frameTime(GameSession& s) {
-  if (s.frameDriver != nullptr) {
-    if (const auto fed = s.frameDriver->frameTime()) return *fed;
+// The length of this frame in milliseconds: a replay's recorded time, or the
+// engine's measure of the previous frame.
+float frameTimeOf(const FrameDriver* driver, const tv::TTVEngine& engine) {
+  if (driver != nullptr) {
+    if (const auto fed = driver->frameTime()) return *fed;
   }
-  return s.engine->FrameTime();
+  return engine.FrameTime();
 }
 
-// Step 1 (mended): the cursor is pulled back to the window only while the
-// player is in the program; a player who switched away keeps the mouse.
-void recentreCursor(GameSession& s, bool active) {
+// The cursor is pulled back to the window only while the player is in the
+// program; a player who switched away keeps the mouse.
+void recentreCursor(CursorControl& cursor, const GameWindowLink& window, bool active) {
   if (!active) return;
-  const GameWindowLink::Bounds b = s.window.WindowBounds();
-  s.cursor.SetCursorPos(b.left + b.width / 2, b.top + b.height / 2);
+  const GameWindowLink::Bounds b = window.WindowBounds();
+  cursor.SetCursorPos(b.left + b.width / 2, b.top + b.height / 2);
 }
 
-// Step 2.
-void readKeys(GameSession& s) {
-  PlayerState& p = s.player;
-  tv::TTVInputEngine& in = *s.inputEngine;
-  if (in.IsKeyDown(scan::Escape)) {
-    s.launcher.CloseEditorGrid();
-    s.window.CloseGameWindow();
-  }
+// Escape leaves the game: the editor's grid and the game window close.
+void leaveOnEscape(const tv::TTVInputEngine& in, LauncherLink& launcher, GameWindowLink& window) {
+  if (!in.IsKeyDown(scan::Escape)) return;
+  launcher.CloseEditorGrid();
+  window.CloseGameWindow();
+}
+
+// Up and Down set the speed and the back-off point a collision returns to;
+// Left and Right turn.
+void readKeys(const tv::TTVInputEngine& in, PlayerState& p, float dt) {
   if (in.IsKeyDown(scan::Up)) {
     p.forwardSpeed = 0.7f;
-    p.backoffZ = static_cast<float>(p.playerPos.z - std::sin(double{p.heading}) * frameTime(s) * 0.05);
-    p.backoffX = static_cast<float>(p.playerPos.x - std::cos(double{p.heading}) * frameTime(s) * 0.05);
+    p.backoffZ = static_cast<float>(p.playerPos.z - std::sin(double{p.heading}) * dt * 0.05);
+    p.backoffX = static_cast<float>(p.playerPos.x - std::cos(double{p.heading}) * dt * 0.05);
   }
   if (in.IsKeyDown(scan::Down)) {
     p.forwardSpeed = -0.5f;
-    p.backoffZ = static_cast<float>(p.playerPos.z + std::sin(double{p.heading}) * frameTime(s) * 0.05);
-    p.backoffX = static_cast<float>(p.playerPos.x + std::cos(double{p.heading}) * frameTime(s) * 0.05);
+    p.backoffZ = static_cast<float>(p.playerPos.z + std::sin(double{p.heading}) * dt * 0.05);
+    p.backoffX = static_cast<float>(p.playerPos.x + std::cos(double{p.heading}) * dt * 0.05);
   }
-  if (in.IsKeyDown(scan::Left)) p.heading = static_cast<float>(p.heading + double{frameTime(s)} * 0.005);
-  if (in.IsKeyDown(scan::Right)) p.heading = static_cast<float>(p.heading - double{frameTime(s)} * 0.005);
+  if (in.IsKeyDown(scan::Left)) p.heading = static_cast<float>(p.heading + double{dt} * 0.005);
+  if (in.IsKeyDown(scan::Right)) p.heading = static_cast<float>(p.heading - double{dt} * 0.005);
 }
 
-// Step 3. Mouse motion counts only while the program is active (or a replay
-// says what was read); buttons and wheel are taken as they come.
-void readMouse(GameSession& s, bool active) {
-  PlayerState& p = s.player;
+// Mouse motion counts only while the program is active (or a replay says
+// what was read); buttons and wheel are taken as they come.
+void readMouse(tv::TTVInputEngine& in, PlayerState& p, bool takeMotion) {
   p.prevWheelPos = p.wheelPos;
   p.mouseButton1 = false;
   int dx = 0, dy = 0, wheel = p.wheelPos;
-  s.inputEngine->ReadMouse(dx, dy, p.mouseButton1, p.mouseButton2, p.mouseButton3, wheel);
-  const bool fed = s.frameDriver != nullptr && s.frameDriver->feedsInput();
-  p.mouseDX = active || fed ? dx : 0;
-  p.mouseDY = active || fed ? dy : 0;
+  in.ReadMouse(dx, dy, p.mouseButton1, p.mouseButton2, p.mouseButton3, wheel);
+  p.mouseDX = takeMotion ? dx : 0;
+  p.mouseDY = takeMotion ? dy : 0;
   p.wheelPos = wheel;
 }
 
-void reportInput(GameSession& s) {
-  if (s.frameDriver == nullptr) return;
+// What the player step read this frame, as a demo line holds it.
+DemoFrame inputOfFrame(const tv::TTVInputEngine& in, const PlayerState& p, float dt) {
   DemoFrame frame;
-  frame.frameTime = frameTime(s);
+  frame.frameTime = dt;
   for (int code = 0; code < 256; ++code) {
-    if (s.inputEngine->IsKeyDown(code)) frame.keys.set(static_cast<std::size_t>(code));
+    if (in.IsKeyDown(code)) frame.keys.set(static_cast<std::size_t>(code));
   }
-  frame.mouseDX = s.player.mouseDX;
-  frame.mouseDY = s.player.mouseDY;
-  frame.button1 = s.player.mouseButton1;
-  frame.wheel = s.player.wheelPos;
-  s.frameDriver->inputRead(s, frame);
+  frame.mouseDX = p.mouseDX;
+  frame.mouseDY = p.mouseDY;
+  frame.button1 = p.mouseButton1;
+  frame.wheel = p.wheelPos;
+  return frame;
 }
 
-// Steps 4 and 5.
-void fire(GameSession& s) {
-  GameValues& v = s.values;
-  tv::TTVActor2& weapon = *s.weaponActor;
+// Holding the first button fires every frame while there is ammunition;
+// `shoot` fires the shot itself.
+template <class Shoot>
+void fire(GameValues& v, bool buttonHeld, tv::TTVActor2& weapon, Shoot shoot) {
   if (v.ammo > 0) {
-    if (s.player.mouseButton1) {
+    if (buttonHeld) {
       v.ammo -= ammoCost(v.currentWeapon);
-      s.schieten();
+      shoot();
       if (weapon.GetAnimation() == 0) {
         weapon.SetAnimation(1);
         weapon.StartAnimation(15.0f);
@@ -107,10 +110,9 @@ void fire(GameSession& s) {
   }
 }
 
-// Step 6. The row is applied on every wheel change, also at the ends of the range.
-void switchWeapon(GameSession& s) {
-  PlayerState& p = s.player;
-  GameValues& v = s.values;
+// The wheel steps through the weapons. The row is applied on every wheel
+// change, also at the ends of the range.
+void switchWeapon(PlayerState& p, GameValues& v, tv::TTVActor2& weapon) {
   if (p.wheelPos == p.prevWheelPos) return;
   if (std::int64_t{p.wheelPos} - p.prevWheelPos > 0) {
     v.currentWeapon = nextWeapon(v.currentWeapon, +1);
@@ -123,13 +125,13 @@ void switchWeapon(GameSession& s) {
   if (const auto row = weaponRow(v.currentWeapon)) {
     v.shotDamage = row->shotDamage;
     v.shotRange = row->shotRange;
-    s.weaponActor->LoadModel(row->model, "geweer", true, true);
+    weapon.LoadModel(row->model, "geweer", true, true);
   }
 }
 
-// Steps 7 to 9.
-void lookAndWalk(GameSession& s) {
-  PlayerState& p = s.player;
+// The mouse turns and tilts the view; the speed coasts towards zero by 0.1 a
+// frame and moves the player along the heading.
+void lookAndWalk(PlayerState& p, float dt) {
   p.pitch = static_cast<float>(p.pitch - p.mouseDY / 100.0);
   p.heading = static_cast<float>(p.heading - p.mouseDX / 100.0);
   if (p.pitch > kPitchLimit) p.pitch = kPitchLimit;
@@ -144,10 +146,8 @@ void lookAndWalk(GameSession& s) {
     if (p.forwardSpeed > 0) p.forwardSpeed = 0;
   }
 
-  p.playerPos.x =
-      static_cast<float>(p.playerPos.x + std::cos(double{p.heading}) * p.forwardSpeed * frameTime(s));
-  p.playerPos.z =
-      static_cast<float>(p.playerPos.z + std::sin(double{p.heading}) * p.forwardSpeed * frameTime(s));
+  p.playerPos.x = static_cast<float>(p.playerPos.x + std::cos(double{p.heading}) * p.forwardSpeed * dt);
+  p.playerPos.z = static_cast<float>(p.playerPos.z + std::sin(double{p.heading}) * p.forwardSpeed * dt);
 }
 
 void aimCamera(PlayerState& p) {
@@ -164,10 +164,10 @@ void placeProbes(PlayerState& p) {
   }
 }
 
-bool probesMeetLevelAt(GameSession& s, const Vec3& origin) {
+bool probesMeetLevelAt(tv::TTVScene& scene, tv::HitInfo& hit, const Vec3& origin) {
   for (const Vec3& d : kPlayerProbeOffsets) {
     const Vec3 end{origin.x + d.x, origin.y + d.y, origin.z + d.z};
-    if (s.scene->SceneHitTest(origin, end, s.hitInfo, 1, 3, false)) return true;
+    if (scene.SceneHitTest(origin, end, hit, 1, 3, false)) return true;
   }
   return false;
 }
@@ -177,7 +177,7 @@ bool probesMeetLevelAt(GameSession& s, const Vec3& origin) {
 // that lies between two frames' probes, so such a step is also probed at
 // points at most 10 units apart along the way. Steps of 10 units or less,
 // which is every step at 60 frames a second, are tested as before.
-bool stepCrossesLevel(GameSession& s, const Vec3& from, const Vec3& to) {
+bool stepCrossesLevel(tv::TTVScene& scene, tv::HitInfo& hit, const Vec3& from, const Vec3& to) {
   constexpr double kProbeReach = 10;
   constexpr double kMostPieces = 1000;  // a frame is at most 250 ms: 15 pieces
   const double dx = double{to.x} - from.x;
@@ -188,33 +188,41 @@ bool stepCrossesLevel(GameSession& s, const Vec3& from, const Vec3& to) {
   for (int i = 1; i < pieces; ++i) {
     const double f = static_cast<double>(i) / pieces;
     const Vec3 origin{static_cast<float>(from.x + f * dx), to.y, static_cast<float>(from.z + f * dz)};
-    if (probesMeetLevelAt(s, origin)) return true;
+    if (probesMeetLevelAt(scene, hit, origin)) return true;
   }
   return false;
 }
 
-// Step 12: the first probe that meets the level sends the player back to the
-// back-off point of the last Up or Down press.
-void collideWithLevel(GameSession& s, const Vec3& stepStart) {
-  PlayerState& p = s.player;
+// The first probe that meets the level sends the player back to the back-off
+// point of the last Up or Down press.
+void collideWithLevel(PlayerState& p, tv::TTVScene& scene, tv::HitInfo& hitInfo, const Vec3& stepStart) {
   bool hit = false;
   for (const Vec3& end : p.probeEnd) {
-    if (s.scene->SceneHitTest(p.probeOrigin, end, s.hitInfo, 1, 3, false)) {
+    if (scene.SceneHitTest(p.probeOrigin, end, hitInfo, 1, 3, false)) {
       hit = true;
       break;
     }
   }
-  if (!hit) hit = stepCrossesLevel(s, stepStart, p.probeOrigin);
+  if (!hit) hit = stepCrossesLevel(scene, hitInfo, stepStart, p.probeOrigin);
   if (hit) {
     p.playerPos.x = p.backoffX;
     p.playerPos.z = p.backoffZ;
   }
 }
 
-bool touches(GameSession& s, tv::TTVActor2& actor, const EnemyRules& rules) {
+// What an enemy's touch reads and changes: the player's probes, the hit
+// record, the health and the health bar.
+struct PlayerContact {
+  const PlayerState& player;
+  tv::HitInfo& hitInfo;
+  GameValues& values;
+  LauncherLink& launcher;
+};
+
+bool touches(tv::TTVActor2& actor, const EnemyRules& rules, const PlayerContact& c) {
   for (int k = rules.probeFirst; k <= rules.probeLast; ++k) {
-    if (actor.ActorHitTest(s.player.probeOrigin, s.player.probeEnd[static_cast<std::size_t>(k - 1)],
-                           s.hitInfo, 3)) {
+    if (actor.ActorHitTest(c.player.probeOrigin, c.player.probeEnd[static_cast<std::size_t>(k - 1)],
+                           c.hitInfo, 3)) {
       return true;
     }
   }
@@ -222,87 +230,99 @@ bool touches(GameSession& s, tv::TTVActor2& actor, const EnemyRules& rules) {
 }
 
 // The bar shows the health before the hit, so it lags one hit behind.
-void hurt(GameSession& s, int damage) {
-  s.launcher.SetHealthBarWidth(healthBarWidth(s.values.health));
-  s.values.health -= damage;
+void hurt(const PlayerContact& c, int damage) {
+  c.launcher.SetHealthBarWidth(healthBarWidth(c.values.health));
+  c.values.health -= damage;
 }
 
-void contactWith(GameSession& s, tv::TTVActor2& actor, const EnemyRules& rules) {
-  if (!touches(s, actor, rules)) return;
+void contactWith(tv::TTVActor2& actor, const EnemyRules& rules, const PlayerContact& c) {
+  if (!touches(actor, rules, c)) return;
   const int animation = actor.GetAnimation();
-  if (animation == rules.harmfulA || animation == rules.harmfulB) hurt(s, rules.contactDamage);
+  if (animation == rules.harmfulA || animation == rules.harmfulB) hurt(c, rules.contactDamage);
 }
 
-// Step 13.
-void enemyContact(GameSession& s) {
-  const int waves = std::min(s.enemies.spawnCount, kMaxWaves);
+using ActorSlots = std::span<const std::unique_ptr<tv::TTVActor2>>;
+
+// Enemies of every wave so far hurt the player they touch while walking or
+// attacking; a dead snake and the chicken's death are halted where they lie.
+void enemyContact(const LevelData& level, int spawnCount, ActorSlots zombies, ActorSlots snakes,
+                  tv::TTVActor2* chicken, const PlayerContact& contact) {
+  const int waves = std::min(spawnCount, kMaxWaves);
   if (waves <= 0) return;
   for (std::size_t i = 0; i < static_cast<std::size_t>(waves); ++i) {
-    if (s.level.hasZombie && s.zombieActor[i])
-      contactWith(s, *s.zombieActor[i], enemyRules(EnemyKind::Zombie));
-    if (s.level.hasSnake && s.snakeActor[i]) {
-      tv::TTVActor2& snake = *s.snakeActor[i];
-      contactWith(s, snake, enemyRules(EnemyKind::Snake));
+    if (level.hasZombie && zombies[i]) contactWith(*zombies[i], enemyRules(EnemyKind::Zombie), contact);
+    if (level.hasSnake && snakes[i]) {
+      tv::TTVActor2& snake = *snakes[i];
+      contactWith(snake, enemyRules(EnemyKind::Snake), contact);
       if (snake.GetAnimationFrame() > 183.0f) snake.HaltAnimation();
     }
   }
-  if (s.level.hasChicken && s.chickenActor) {
-    tv::TTVActor2& chicken = *s.chickenActor;
-    contactWith(s, chicken, enemyRules(EnemyKind::Chicken));
-    const float frame = chicken.GetAnimationFrame();
-    if (80.0f < frame && frame < 81.0f) chicken.HaltAnimation();
+  if (level.hasChicken && chicken != nullptr) {
+    contactWith(*chicken, enemyRules(EnemyKind::Chicken), contact);
+    const float frame = chicken->GetAnimationFrame();
+    if (80.0f < frame && frame < 81.0f) chicken->HaltAnimation();
   }
 }
 
-// Steps 15 and 16. A game lost and won in the same frame ends won: the win
-// picture and music come last, the red score stays.
-void endOfGame(GameSession& s) {
-  if (s.values.health < 1) {
-    s.launcher.LoadEndPicture("textures/game-over.jpg");
-    s.cursor.ShowCursor(true);
-    s.launcher.SetScoreRed();
-    s.InstallIdle(IdleHandler::EndScreen);
-    s.SetOutcome(Outcome::Lost);
-  }
-  const Vec3& finish = s.level.finishPos;
-  if (atFinish(finish.x, finish.z, s.player.playerPos.x, s.player.playerPos.z)) {
-    s.cursor.ShowCursor(true);
-    s.InstallIdle(IdleHandler::EndScreen);
-    s.launcher.LoadEndPicture("textures/win.jpg");
-    s.launcher.PlayMusic("geluid/win.mp3");
-    s.SetOutcome(Outcome::Won);
-  }
+void showLoss(LauncherLink& launcher, CursorControl& cursor) {
+  launcher.LoadEndPicture("textures/game-over.jpg");
+  cursor.ShowCursor(true);
+  launcher.SetScoreRed();
 }
 
-// Steps 17 to 19.
-void showFrame(GameSession& s) {
-  const PlayerState& p = s.player;
-  s.launcher.SetAmmoBarWidth(ammoBarWidth(s.values.ammo));
-  s.launcher.SetScoreText(std::to_string(s.values.score));
-  s.weaponActor->SetActorPosition(p.playerPos.x, p.playerPos.y, p.playerPos.z);
-  s.weaponActor->SetActorRotation(0, static_cast<float>(-double{p.heading} - 91), 0);
-  s.camera->SetCamera(p.playerPos.x, p.playerPos.y, p.playerPos.z, p.lookAt.x, p.lookAt.y, p.lookAt.z);
+void showWin(LauncherLink& launcher, CursorControl& cursor) {
+  cursor.ShowCursor(true);
+  launcher.LoadEndPicture("textures/win.jpg");
+  launcher.PlayMusic("geluid/win.mp3");
+}
+
+// The bars, the score, the weapon held before the eye and the camera.
+void showFrame(LauncherLink& launcher, const GameValues& v, const PlayerState& p, tv::TTVActor2& weapon,
+               tv::TTVCamera& camera) {
+  launcher.SetAmmoBarWidth(ammoBarWidth(v.ammo));
+  launcher.SetScoreText(std::to_string(v.score));
+  weapon.SetActorPosition(p.playerPos.x, p.playerPos.y, p.playerPos.z);
+  weapon.SetActorRotation(0, static_cast<float>(-double{p.heading} - 91), 0);
+  camera.SetCamera(p.playerPos.x, p.playerPos.y, p.playerPos.z, p.lookAt.x, p.lookAt.y, p.lookAt.z);
 }
 
 }  // namespace
 
+// A game lost and won in the same frame ends won: the win picture and music
+// come last, the red score stays.
+void GameSession::endOfGame() {
+  if (values.health < 1) {
+    showLoss(launcher, cursor);
+    InstallIdle(IdleHandler::EndScreen);
+    SetOutcome(Outcome::Lost);
+  }
+  if (atFinish(level.finishPos.x, level.finishPos.z, player.playerPos.x, player.playerPos.z)) {
+    showWin(launcher, cursor);
+    InstallIdle(IdleHandler::EndScreen);
+    SetOutcome(Outcome::Won);
+  }
+}
+
 void GameSession::Input() {
   const bool active = window.ProgramIsActive();
-  recentreCursor(*this, active);
-  readKeys(*this);
-  readMouse(*this, active);
-  reportInput(*this);
-  fire(*this);
-  switchWeapon(*this);
+  const float dt = frameTimeOf(frameDriver, *engine);
+  recentreCursor(cursor, window, active);
+  leaveOnEscape(*inputEngine, launcher, window);
+  readKeys(*inputEngine, player, dt);
+  readMouse(*inputEngine, player, active || (frameDriver != nullptr && frameDriver->feedsInput()));
+  if (frameDriver != nullptr) frameDriver->inputRead(*this, inputOfFrame(*inputEngine, player, dt));
+  fire(values, player.mouseButton1, *weaponActor, [this] { schieten(); });
+  switchWeapon(player, values, *weaponActor);
   const Vec3 stepStart = player.playerPos;
-  lookAndWalk(*this);
+  lookAndWalk(player, dt);
   aimCamera(player);
   placeProbes(player);
-  collideWithLevel(*this, stepStart);
-  enemyContact(*this);
+  collideWithLevel(player, *scene, hitInfo, stepStart);
+  enemyContact(level, enemies.spawnCount, zombieActor, snakeActor, chickenActor.get(),
+               PlayerContact{player, hitInfo, values, launcher});
   doorsAndStairs();
-  endOfGame(*this);
-  showFrame(*this);
+  endOfGame();
+  showFrame(launcher, values, player, *weaponActor, *camera);
   if (frameDriver != nullptr) frameDriver->inputDone(*this);
 }
 

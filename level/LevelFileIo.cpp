@@ -10,7 +10,8 @@
 #include <string>
 #include <variant>
 
-#include "level/LevelFile.h"
+#include "level/LevelFileIo.h"
+#include "level/LevelText.h"
 
 namespace vex {
 

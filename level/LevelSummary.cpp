@@ -1,10 +1,10 @@
-// The size choice and the one-line description of a level.
+// The one-line description of a level.
 
 #include <array>
 #include <charconv>
 #include <string>
 
-#include "level/LevelFile.h"
+#include "level/LevelSummary.h"
 
 namespace vex {
 
@@ -22,12 +22,6 @@ std::string point(const Vec3& spot) {
 }
 
 }  // namespace
-
-void applySizeText(LevelData& level, std::string_view sizeText) {
-  if (sizeText == "Klein") level.levelSize = 250;
-  if (sizeText == "Groot") level.levelSize = 500;
-  if (sizeText == "Heel groot") level.levelSize = 1000;
-}
 
 std::string describeLevel(const LevelData& level) {
   int wallSegments = 0;

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "level/LevelFields.h"
-#include "level/LevelFile.h"
+#include "level/LevelText.h"
 #include "level/NumberText.h"
 
 namespace vex {

@@ -12,9 +12,9 @@
 
 #include "BenchFakes.h"
 #include "BenchLevels.h"
-#include "game/gameengine.h"
+#include "game/window/gameengine.h"
 #include "platform/CursorControl.h"
-#include "platform/IdleLoop.h"
+#include "platform/qt/IdleLoop.h"
 
 namespace vex::bench {
 

@@ -24,7 +24,7 @@
 #include "FrameRate.h"
 #include "HitCost.h"
 #include "LogicCost.h"
-#include "level/LevelFile.h"
+#include "level/LevelFileIo.h"
 
 namespace vex::bench {
 namespace {

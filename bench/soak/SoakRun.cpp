@@ -11,8 +11,9 @@
 #include <memory>
 
 #include "RandomLevel.h"
-#include "game/DemoPlayer.h"
+#include "game/FrameState.h"
 #include "game/GameplayTables.h"
+#include "game/HeadlessGame.h"
 
 namespace vex::soak {
 

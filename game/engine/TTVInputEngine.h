@@ -8,15 +8,6 @@ namespace vex::tv {
 
 class TTVEngine;
 
-// DirectInput scan codes the game uses.
-namespace keys {
-inline constexpr int Escape = 1;
-inline constexpr int Up = 200;
-inline constexpr int Left = 203;
-inline constexpr int Right = 205;
-inline constexpr int Down = 208;
-}  // namespace keys
-
 class TTVInputEngine {
  public:
   explicit TTVInputEngine(TTVEngine& engine);

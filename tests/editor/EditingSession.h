@@ -12,8 +12,8 @@
 #include <QPushButton>
 
 #include "LauncherStandIn.h"
-#include "editor/ToolPanelWidgets.h"
-#include "editor/hoofdmenu.h"
+#include "editor/widgets/ToolPanelWidgets.h"
+#include "editor/widgets/hoofdmenu.h"
 
 namespace vex::test {
 

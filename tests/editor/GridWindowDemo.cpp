@@ -8,11 +8,12 @@
 #include <QApplication>
 
 #include "LauncherStandIn.h"
-#include "editor/ToolPanel.h"
-#include "editor/hoofdmenu.h"
-#include "level/LevelFile.h"
-#include "platform/QtCursorControl.h"
-#include "platform/QtDialogs.h"
+#include "editor/widgets/ToolPanel.h"
+#include "editor/widgets/hoofdmenu.h"
+#include "level/LevelFileIo.h"
+#include "level/LevelSizes.h"
+#include "platform/qt/QtCursorControl.h"
+#include "platform/qt/QtDialogs.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

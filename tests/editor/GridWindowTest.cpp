@@ -14,8 +14,8 @@
 
 #include "EditorFakes.h"
 #include "LauncherStandIn.h"
-#include "editor/ToolPanel.h"
-#include "editor/hoofdmenu.h"
+#include "editor/widgets/ToolPanel.h"
+#include "editor/widgets/hoofdmenu.h"
 
 namespace vex {
 namespace {

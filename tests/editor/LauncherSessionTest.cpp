@@ -12,11 +12,11 @@
 #include "EditingSession.h"
 #include "EditorFakes.h"
 #include "LauncherStandIn.h"
-#include "editor/ToolPanel.h"
-#include "editor/hoofdmenu.h"
+#include "editor/widgets/ToolPanel.h"
+#include "editor/widgets/hoofdmenu.h"
 #include "frontend/Console.h"
 #include "frontend/LauncherWindows.h"
-#include "level/LevelFile.h"
+#include "level/LevelFileIo.h"
 #include "platform/MusicPlayer.h"
 
 namespace vex {

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "editor/ToolPanelWidgets.h"
+#include "editor/widgets/ToolPanelWidgets.h"
 
 namespace vex::test {
 

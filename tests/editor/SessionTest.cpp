@@ -9,9 +9,10 @@
 #include "EditingSession.h"
 #include "EditorFakes.h"
 #include "LauncherStandIn.h"
-#include "editor/ToolPanel.h"
-#include "editor/hoofdmenu.h"
-#include "level/LevelFile.h"
+#include "editor/widgets/ToolPanel.h"
+#include "editor/widgets/hoofdmenu.h"
+#include "level/LevelSizes.h"
+#include "level/LevelText.h"
 
 namespace vex {
 namespace {

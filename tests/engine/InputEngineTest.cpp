@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/ScanCodes.h"
 #include "game/engine/TTVEngine.h"
 
 namespace vex::tv {
@@ -17,13 +18,13 @@ class Input : public ::testing::Test {
 };
 
 TEST_F(Input, keysAreHeldUntilReleased) {
-  EXPECT_FALSE(input.IsKeyDown(keys::Up));
-  input.OnKey(keys::Up, true);
-  EXPECT_TRUE(input.IsKeyDown(keys::Up));
-  EXPECT_TRUE(input.IsKeyDown(keys::Up));
-  EXPECT_FALSE(input.IsKeyDown(keys::Down));
-  input.OnKey(keys::Up, false);
-  EXPECT_FALSE(input.IsKeyDown(keys::Up));
+  EXPECT_FALSE(input.IsKeyDown(scan::Up));
+  input.OnKey(scan::Up, true);
+  EXPECT_TRUE(input.IsKeyDown(scan::Up));
+  EXPECT_TRUE(input.IsKeyDown(scan::Up));
+  EXPECT_FALSE(input.IsKeyDown(scan::Down));
+  input.OnKey(scan::Up, false);
+  EXPECT_FALSE(input.IsKeyDown(scan::Up));
 }
 
 TEST_F(Input, scanCodesOutsideTheTableAreIgnored) {
@@ -71,11 +72,11 @@ TEST_F(Input, buttonsAreReportedWhileHeld) {
 }
 
 TEST_F(Input, losingFocusReleasesEverything) {
-  input.OnKey(keys::Left, true);
+  input.OnKey(scan::Left, true);
   input.OnButton(2, true);
   input.ReleaseAll();
   read();
-  EXPECT_FALSE(input.IsKeyDown(keys::Left));
+  EXPECT_FALSE(input.IsKeyDown(scan::Left));
   EXPECT_FALSE(b2);
 }
 

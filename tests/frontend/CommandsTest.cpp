@@ -5,6 +5,7 @@
 
 #include "LevelFixtures.h"
 #include "frontend/Commands.h"
+#include "level/LevelSummary.h"
 
 namespace vex {
 namespace {

@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "level/LevelData.h"
-#include "level/LevelFile.h"
+#include "level/LevelText.h"
 
 namespace vex::testing {
 

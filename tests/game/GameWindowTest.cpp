@@ -8,8 +8,8 @@
 
 #include "Fakes.h"
 #include "TestApp.h"
-#include "game/gameengine.h"
-#include "platform/IdleLoop.h"
+#include "game/window/gameengine.h"
+#include "platform/qt/IdleLoop.h"
 
 namespace vex::testing {
 namespace {

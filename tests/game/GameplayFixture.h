@@ -16,8 +16,9 @@
 
 #include "common/DataFiles.h"
 #include "game/Demo.h"
-#include "game/DemoPlayer.h"
+#include "game/FrameState.h"
 #include "game/GameplayTables.h"
+#include "game/HeadlessGame.h"
 #include "level/LevelData.h"
 
 namespace vex::testing {

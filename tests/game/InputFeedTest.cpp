@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "TestApp.h"
-#include "game/InputFeed.h"
 #include "game/RecentringCursor.h"
-#include "game/ScanCodes.h"
 #include "game/engine/TTVEngine.h"
 #include "game/engine/TTVInputEngine.h"
+#include "game/window/InputFeed.h"
+#include "game/window/QtScanCodes.h"
 
 namespace vex::testing {
 namespace {

@@ -14,8 +14,8 @@
 #include <gtest/gtest.h>
 
 #include "Fakes.h"
-#include "game/gameengine.h"
-#include "platform/IdleLoop.h"
+#include "game/window/gameengine.h"
+#include "platform/qt/IdleLoop.h"
 
 namespace vex::testing {
 namespace {

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "game/DemoPlayer.h"
 #include "game/GameplayTables.h"
-#include "level/LevelFile.h"
+#include "game/HeadlessGame.h"
+#include "level/LevelFileIo.h"
 
 namespace vex {
 namespace {

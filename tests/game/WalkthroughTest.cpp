@@ -10,13 +10,12 @@
 
 #include "GameplayFixture.h"
 #include "game/DemoCommands.h"
-#include "level/LevelFile.h"
+#include "level/LevelFileIo.h"
 
 namespace vex {
 namespace {
 
-const std::filesystem::path kData =
-    std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "game";
+const std::filesystem::path kData = std::filesystem::path(VEXHOLD_TEST_DATA) / "game";
 
 struct Walkthrough {
   testing::EnemyArt art;

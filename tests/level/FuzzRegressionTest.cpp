@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string>
 
-#include "level/LevelFile.h"
+#include "level/LevelText.h"
 
 namespace vex {
 namespace {

@@ -10,7 +10,10 @@
 #include <iterator>
 #include <string>
 
-#include "level/LevelFile.h"
+#include "level/LevelFileIo.h"
+#include "level/LevelSizes.h"
+#include "level/LevelSummary.h"
+#include "level/LevelText.h"
 
 namespace vex {
 namespace {

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "level/LevelFile.h"
+#include "level/LevelSizes.h"
+#include "level/LevelSummary.h"
+#include "level/LevelText.h"
 
 namespace vex {
 namespace {

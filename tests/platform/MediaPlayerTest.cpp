@@ -4,7 +4,7 @@
 
 #include "MusicFixtures.h"
 #include "TempFolder.h"
-#include "platform/MediaPlayer.h"
+#include "platform/qt/MediaPlayer.h"
 
 namespace vex {
 namespace {

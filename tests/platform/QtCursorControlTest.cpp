@@ -2,7 +2,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 
-#include "platform/QtCursorControl.h"
+#include "platform/qt/QtCursorControl.h"
 
 namespace vex {
 namespace {

@@ -1,4 +1,4 @@
-#include "editor/EditorPictures.h"
+#include "editor/widgets/EditorPictures.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "game/WindowGlSurface.h"
+#include "game/window/WindowGlSurface.h"
 
 #include <cmath>
 #include <cstdio>

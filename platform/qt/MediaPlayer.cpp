@@ -1,4 +1,4 @@
-#include "platform/MediaPlayer.h"
+#include "platform/qt/MediaPlayer.h"
 
 #include <algorithm>
 #include <iostream>

@@ -8,14 +8,14 @@
 
 #include "common/DataFiles.h"
 #include "game/GameSession.h"
-#include "game/InputFeed.h"
 #include "game/LauncherLink.h"
 #include "game/PointerMotion.h"
 #include "game/RecentringCursor.h"
-#include "game/WindowGlSurface.h"
+#include "game/window/InputFeed.h"
+#include "game/window/WindowGlSurface.h"
 #include "level/LevelData.h"
 #include "platform/CursorControl.h"
-#include "platform/IdleLoop.h"
+#include "platform/qt/IdleLoop.h"
 
 class QWindow;
 

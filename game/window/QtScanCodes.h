@@ -1,6 +1,6 @@
 #pragma once
-// Keys as the game polls them: DirectInput scan codes (set 1, extended keys
-// with 0x80 added).
+// The game's scan code of a key the platform reports (common/ScanCodes.h
+// holds the codes).
 
 #include <cstdint>
 

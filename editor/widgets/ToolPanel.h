@@ -5,7 +5,7 @@
 
 #include <QObject>
 
-#include "editor/ToolPanelWidgets.h"
+#include "editor/widgets/ToolPanelWidgets.h"
 
 namespace vex {
 

@@ -1,4 +1,4 @@
-#include "platform/IdleLoop.h"
+#include "platform/qt/IdleLoop.h"
 
 namespace vex {
 

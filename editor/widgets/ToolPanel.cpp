@@ -1,10 +1,10 @@
-#include "editor/ToolPanel.h"
+#include "editor/widgets/ToolPanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 
-#include "editor/hoofdmenu.h"
+#include "editor/widgets/hoofdmenu.h"
 
 namespace vex {
 

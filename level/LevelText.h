@@ -1,8 +1,8 @@
 #pragma once
-// The .lvl text file: 486 lines of one value each, CR LF line ends. Reading
-// and writing work on text; the file functions add the file system around it.
+// The .lvl format as text: 486 lines of one value each, CR LF line ends.
+// The writer and the reader work on text only; LevelFileIo adds the files.
 
-#include <filesystem>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,25 +30,5 @@ std::string writeLevelText(const LevelData& level);
 // unchanged. Integers may be written in hexadecimal after "$", "x" or "0x";
 // up to 8 hexadecimal digits give the 32-bit pattern ("$FFFFFFFF" is -1).
 std::optional<std::string> readLevelText(std::string_view text, LevelData& level);
-
-// Loads a file into `level`; nothing changes unless the whole load succeeds.
-// Returns the error text ("File not found", "File access denied", ...).
-std::optional<std::string> loadLevelFile(const std::filesystem::path& path, LevelData& level);
-
-// Saves through a temporary file in the target's folder renamed over the
-// target, so a failed save never destroys an existing file. A symbolic link
-// stays a link: the file it points to is replaced. An existing file keeps
-// its permissions.
-std::optional<std::string> saveLevelFile(const std::filesystem::path& path, const LevelData& level);
-
-// The message for a failed system call: "File not found", "File access
-// denied", "Disk full" or "I/O error %d" with the error number.
-std::string ioErrorText(int errorNumber);
-
-// "Klein" 250, "Groot" 500, "Heel groot" 1000; any other text changes nothing.
-void applySizeText(LevelData& level, std::string_view sizeText);
-
-// One line describing a level, for `vexhold --check`.
-std::string describeLevel(const LevelData& level);
 
 }  // namespace vex

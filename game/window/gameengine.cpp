@@ -1,4 +1,4 @@
-#include "game/gameengine.h"
+#include "game/window/gameengine.h"
 
 #include <QCloseEvent>
 #include <QCursor>

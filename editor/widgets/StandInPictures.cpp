@@ -3,8 +3,8 @@
 // cannot be read.
 #include <QPainter>
 
-#include "editor/EditorPictures.h"
 #include "editor/EditorView.h"
+#include "editor/widgets/EditorPictures.h"
 
 namespace vex {
 

@@ -1,4 +1,4 @@
-#include "editor/hoofdmenu.h"
+#include "editor/widgets/hoofdmenu.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,8 +9,8 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "editor/CellPicture.h"
 #include "editor/GridGeometry.h"
+#include "editor/widgets/CellPicture.h"
 #include "tools/artgen/windowart/WindowArtResources.h"
 
 namespace vex {

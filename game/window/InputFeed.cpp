@@ -1,11 +1,11 @@
-#include "game/InputFeed.h"
+#include "game/window/InputFeed.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
 
-#include "game/ScanCodes.h"
+#include "game/window/QtScanCodes.h"
 
 namespace vex {
 

@@ -1,4 +1,4 @@
-#include "platform/QtCursorControl.h"
+#include "platform/qt/QtCursorControl.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -10,11 +10,11 @@
 #include <QWidget>
 
 #include "common/DataFiles.h"
-#include "editor/EditorPictures.h"
 #include "editor/EditorRules.h"
 #include "editor/EditorState.h"
 #include "editor/EditorView.h"
-#include "editor/ToolPanelWidgets.h"
+#include "editor/widgets/EditorPictures.h"
+#include "editor/widgets/ToolPanelWidgets.h"
 #include "level/LevelData.h"
 #include "platform/CursorControl.h"
 #include "platform/Dialogs.h"
