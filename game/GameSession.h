@@ -121,6 +121,9 @@ class GameSession {
   void LoadStartWeapon();
   // The end of Input: a game lost or won shows its end screen.
   void endOfGame();
+  // The parts of modelupdate: every enemy walks, then its model is placed.
+  void walkAll();
+  void placeAll();
 
   IdleHandler idleHandler_ = IdleHandler::None;
   Outcome outcome_ = Outcome::Playing;

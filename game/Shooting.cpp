@@ -18,10 +18,10 @@ struct ShotSegment {
 
 // From the position of the previous frame's movement, at eye height; the
 // pitch plays no part.
-ShotSegment shotSegment(const GameSession& s) {
-  const Vec3 from = s.player.probeOrigin;
-  const double heading = s.player.heading;
-  const double range = s.values.shotRange;
+ShotSegment shotSegment(const PlayerState& player, std::int32_t shotRange) {
+  const Vec3 from = player.probeOrigin;
+  const double heading = player.heading;
+  const double range = shotRange;
   const Vec3 to{static_cast<float>(from.x + std::cos(heading) * range), from.y,
                 static_cast<float>(from.z + std::sin(heading) * range)};
   return {from, to};
@@ -30,15 +30,21 @@ ShotSegment shotSegment(const GameSession& s) {
 // One enemy's share of a shot. The killing hit scores too; an enemy in its
 // death animation is no longer in a vulnerable animation and is not hit.
 // Returns true when this hit killed it (health gone).
-bool shootAt(GameSession& s, const ShotSegment& shot, tv::TTVActor2& actor, EnemyKind kind,
-             std::int32_t& health, std::int32_t& speed) {
+struct Shot {
+  ShotSegment segment;
+  tv::HitInfo& hitInfo;
+  GameValues& values;  // the score it earns, the damage it does
+};
+
+bool shootAt(const Shot& shot, tv::TTVActor2& actor, EnemyKind kind, std::int32_t& health,
+             std::int32_t& speed) {
   const EnemyRules& rules = enemyRules(kind);
-  if (!actor.ActorHitTest(shot.from, shot.to, s.hitInfo, 3)) return false;
+  if (!actor.ActorHitTest(shot.segment.from, shot.segment.to, shot.hitInfo, 3)) return false;
   const int animation = actor.GetAnimation();
   if (animation != rules.harmfulA && animation != rules.harmfulB) return false;
   if (health > 0) {
-    s.values.score += rules.scorePerHit;
-    health -= s.values.shotDamage;
+    shot.values.score += rules.scorePerHit;
+    health -= shot.values.shotDamage;
     actor.SetAnimation(rules.hitAnimation);
     actor.StartAnimation(5.0f);
   }
@@ -59,21 +65,19 @@ void layDown(tv::TTVActor2& snake) {
 }  // namespace
 
 void GameSession::schieten() {
-  const ShotSegment shot = shotSegment(*this);
+  const Shot shot{shotSegment(player, values.shotRange), hitInfo, values};
   const int waves = std::clamp(enemies.spawnCount, 0, kMaxWaves);
   for (std::size_t i = 0; i < static_cast<std::size_t>(waves); ++i) {
     if (level.hasZombie && zombieActor[i]) {
-      shootAt(*this, shot, *zombieActor[i], EnemyKind::Zombie, enemies.zombieHealth[i],
-              enemies.zombieSpeed[i]);
+      shootAt(shot, *zombieActor[i], EnemyKind::Zombie, enemies.zombieHealth[i], enemies.zombieSpeed[i]);
     }
     if (level.hasSnake && snakeActor[i] &&
-        shootAt(*this, shot, *snakeActor[i], EnemyKind::Snake, enemies.snakeHealth[i],
-                enemies.snakeSpeed[i])) {
+        shootAt(shot, *snakeActor[i], EnemyKind::Snake, enemies.snakeHealth[i], enemies.snakeSpeed[i])) {
       layDown(*snakeActor[i]);
     }
   }
   if (level.hasChicken && chickenActor) {
-    shootAt(*this, shot, *chickenActor, EnemyKind::Chicken, enemies.chickenHealth, enemies.chickenSpeed);
+    shootAt(shot, *chickenActor, EnemyKind::Chicken, enemies.chickenHealth, enemies.chickenSpeed);
   }
 }
 
