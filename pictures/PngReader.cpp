@@ -1,10 +1,17 @@
-// PNG through libpng's simplified reading interface, which catches libpng's
-// own errors and hands back a message. The only file that includes png.h.
+// PNG through libpng's classic reading interface. Samples are taken as
+// stored, as the BMP, PCX and JPEG readers take theirs: game textures are
+// painted for the screen, so a gAMA, cHRM or sRGB chunk changes nothing
+// (a texture saved with gamma 1.0 would otherwise come out darker). Palette,
+// grey and transparency are widened to RGBA; 16-bit samples are scaled to 8
+// bits with rounding. The only file that includes png.h.
 
 #include <png.h>
 
 #include <algorithm>
 #include <array>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -15,9 +22,10 @@ namespace vex::pictures {
 namespace {
 
 constexpr std::array<std::uint8_t, 8> kSignature{137, 80, 78, 71, 13, 10, 26, 10};
-// Ancillary chunks that change the pixels; every other ancillary chunk (text,
-// colour profiles, private data) is left out before libpng sees the file.
-constexpr std::array<std::string_view, 6> kPixelChunks{"PLTE", "tRNS", "gAMA", "cHRM", "sRGB", "sBIT"};
+// The ancillary chunks that change the pixels we make; every other ancillary
+// chunk (text, colour profiles and gamma, which we do not apply, private
+// data) is left out before libpng sees the file.
+constexpr std::array<std::string_view, 2> kPixelChunks{"PLTE", "tRNS"};
 
 bool isCritical(std::string_view type) {
   return type[0] >= 'A' && type[0] <= 'Z';
@@ -66,31 +74,93 @@ Chunks neededChunks(std::span<const std::uint8_t> file) {
   return out;
 }
 
+// What libpng's callbacks share: the bytes it reads from and the message of
+// its last error. Plain data, so that a long jump skips no destructor.
+struct Source {
+  const std::uint8_t* data = nullptr;
+  std::size_t size = 0;
+  std::size_t at = 0;
+  char message[200] = {};
+};
+
+[[noreturn]] void onError(png_structp png, png_const_charp message) {
+  auto* source = static_cast<Source*>(png_get_error_ptr(png));
+  std::snprintf(source->message, sizeof source->message, "%s", message);
+  png_longjmp(png, 1);
+}
+
+void onWarning(png_structp, png_const_charp) {}
+
+void readBytes(png_structp png, png_bytep out, png_size_t count) {
+  auto* source = static_cast<Source*>(png_get_io_ptr(png));
+  if (count > source->size - source->at) png_error(png, "the file ends early");
+  std::memcpy(out, source->data + source->at, count);
+  source->at += count;
+}
+
+// The header and the chunks before the pixels, and the transforms to 8-bit
+// RGBA. Returns false with the message in `source`.
+bool readHeader(png_structp png, png_infop info, Source& source, png_uint_32& width, png_uint_32& height) {
+  if (setjmp(png_jmpbuf(png)) != 0) return false;
+  png_set_read_fn(png, &source, readBytes);
+  png_read_info(png, info);
+  width = png_get_image_width(png, info);
+  height = png_get_image_height(png, info);
+  const int colourType = png_get_color_type(png, info);
+  png_set_expand(png);  // palette to RGB, 1-4 bit grey to 8 bits, tRNS to alpha
+  png_set_scale_16(png);
+  png_set_gray_to_rgb(png);
+  if ((colourType & PNG_COLOR_MASK_ALPHA) == 0 && png_get_valid(png, info, PNG_INFO_tRNS) == 0)
+    png_set_add_alpha(png, 0xFFFF, PNG_FILLER_AFTER);
+  png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  if (png_get_channels(png, info) != 4 || png_get_bit_depth(png, info) != 8 ||
+      png_get_rowbytes(png, info) != std::size_t{width} * 4) {
+    std::snprintf(source.message, sizeof source.message, "unexpected sample layout");
+    return false;
+  }
+  return true;
+}
+
+// Every row, interlaced or not; false with the message in the source.
+bool readPixels(png_structp png, png_bytepp rows) {
+  if (setjmp(png_jmpbuf(png)) != 0) return false;
+  png_read_image(png, rows);
+  return true;
+}
+
 }  // namespace
 
 PictureResult readPng(std::span<const std::uint8_t> bytes) {
   const Chunks chunks = neededChunks(bytes);
   if (!chunks.error.empty()) return failure(chunks.error);
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  if (png_image_begin_read_from_memory(&png, chunks.bytes.data(), chunks.bytes.size()) == 0) {
-    std::string message = std::string("PNG file cannot be read: ") + png.message;
-    png_image_free(&png);
-    return failure(std::move(message));
+  Source source;
+  source.data = chunks.bytes.data();
+  source.size = chunks.bytes.size();
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &source, onError, onWarning);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (info == nullptr) {
+    png_destroy_read_struct(&png, nullptr, nullptr);
+    return failure("PNG file cannot be read: out of memory");
   }
-  if (auto error = checkSides("PNG", png.width, png.height)) {
-    png_image_free(&png);
-    return failure(std::move(*error));
+  png_uint_32 width = 0;
+  png_uint_32 height = 0;
+  PictureResult result;
+  if (!readHeader(png, info, source, width, height)) {
+    result = failure(std::string("PNG file cannot be read: ") + source.message);
+  } else if (auto error = checkSides("PNG", width, height)) {
+    result = failure(std::move(*error));
+  } else {
+    Image image = blankImage(static_cast<int>(width), static_cast<int>(height));
+    std::vector<png_bytep> rows(height);
+    for (std::size_t y = 0; y < rows.size(); ++y) rows[y] = image.rgba.data() + y * std::size_t{width} * 4;
+    if (readPixels(png, rows.data()))
+      result = success(std::move(image));
+    else
+      result = failure(std::string("PNG file cannot be read: ") + source.message);
   }
-  png.format = PNG_FORMAT_RGBA;
-  Image image = blankImage(static_cast<int>(png.width), static_cast<int>(png.height));
-  if (png_image_finish_read(&png, nullptr, image.rgba.data(), 0, nullptr) == 0) {
-    std::string message = std::string("PNG file cannot be read: ") + png.message;
-    png_image_free(&png);
-    return failure(std::move(message));
-  }
-  png_image_free(&png);
-  return success(std::move(image));
+  png_destroy_read_struct(&png, &info, nullptr);
+  return result;
 }
 
 }  // namespace vex::pictures

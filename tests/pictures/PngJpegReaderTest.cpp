@@ -2,11 +2,13 @@
 #include <zlib.h>
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "TestEncoders.h"
 #include "pictures/Picture.h"
@@ -134,6 +136,149 @@ TEST(PngReader, onlyThePictureChunksAreRead) {
   EXPECT_EQ(huge.error, "PNG file cannot be read: chunk \"tEXt\" is longer than the file");
   const PictureResult critical = readPng(withChunkAfterHeader(good, "ABCD", {1}));
   EXPECT_FALSE(critical.image) << "an unknown critical chunk must still be refused";
+}
+
+// The pixels a PNG's samples stand for, worked out here without libpng:
+// samples as stored, 16 bits scaled to 8 with rounding, fewer than 8 bits
+// widened to the full range, transparency from tRNS.
+Rgba expectedPngPixel(const testing::PngSamples& s, int x, int y) {
+  const int channels = s.colourType == 2 ? 3 : s.colourType == 4 ? 2 : s.colourType == 6 ? 4 : 1;
+  const auto sample = [&](int c) {
+    return s.samples[static_cast<std::size_t>((y * s.width + x) * channels + c)];
+  };
+  const auto to8 = [&](std::uint16_t v) {
+    if (s.bitDepth == 16) return static_cast<std::uint8_t>(std::lround(v * 255.0 / 65535.0));
+    return static_cast<std::uint8_t>(v * 255 / ((1 << s.bitDepth) - 1));
+  };
+  switch (s.colourType) {
+    case 0: {
+      const std::uint8_t alpha = s.transparent && sample(0) == (*s.transparent)[0] ? 0 : 255;
+      return {to8(sample(0)), to8(sample(0)), to8(sample(0)), alpha};
+    }
+    case 2: {
+      const bool clear = s.transparent && sample(0) == (*s.transparent)[0] &&
+                         sample(1) == (*s.transparent)[1] && sample(2) == (*s.transparent)[2];
+      return {to8(sample(0)), to8(sample(1)), to8(sample(2)), static_cast<std::uint8_t>(clear ? 0 : 255)};
+    }
+    case 3: {
+      const std::size_t index = sample(0);
+      const auto& c = s.palette.at(index);
+      return {c[0], c[1], c[2], index < s.paletteAlpha.size() ? s.paletteAlpha[index] : std::uint8_t{255}};
+    }
+    case 4:
+      return {to8(sample(0)), to8(sample(0)), to8(sample(0)), to8(sample(1))};
+    default:
+      return {to8(sample(0)), to8(sample(1)), to8(sample(2)), to8(sample(3))};
+  }
+}
+
+// Samples spread over the whole range, different in every channel and pixel.
+std::vector<std::uint16_t> scatteredSamples(int count, int bitDepth, int top = -1) {
+  std::vector<std::uint16_t> out;
+  const std::uint32_t limit = top >= 0 ? static_cast<std::uint32_t>(top) + 1 : 1u << bitDepth;
+  for (int i = 0; i < count; ++i) out.push_back(static_cast<std::uint16_t>((i * 2654435761u >> 7) % limit));
+  return out;
+}
+
+testing::PngSamples pngCase(int colourType, int bitDepth, bool interlaced) {
+  testing::PngSamples s;
+  s.width = 11;  // more than the 8 x 8 of an interlacing tile, and not a multiple
+  s.height = 10;
+  s.colourType = colourType;
+  s.bitDepth = bitDepth;
+  s.interlaced = interlaced;
+  const int channels = colourType == 2 ? 3 : colourType == 4 ? 2 : colourType == 6 ? 4 : 1;
+  if (colourType == 3) {
+    const int colours = 1 << bitDepth;
+    for (int i = 0; i < colours; ++i)
+      s.palette.push_back({static_cast<std::uint8_t>(i * 37), static_cast<std::uint8_t>(255 - i * 11),
+                           static_cast<std::uint8_t>(i * 5 + 3)});
+    s.samples = scatteredSamples(s.width * s.height, bitDepth, colours - 1);
+  } else {
+    s.samples = scatteredSamples(s.width * s.height * channels, bitDepth);
+  }
+  return s;
+}
+
+// Every colour type and depth, interlaced and not, with and without gamma
+// and transparency chunks: the reader gives the stored samples.
+TEST(PngReader, everyVariantGivesTheStoredSamples) {
+  struct Row {
+    std::string name;
+    testing::PngSamples spec;
+  };
+  std::vector<Row> rows;
+  for (const bool interlaced : {false, true}) {
+    const std::string suffix = interlaced ? " interlaced" : "";
+    rows.push_back({"16-bit RGBA" + suffix, pngCase(6, 16, interlaced)});
+    rows.push_back({"8-bit RGBA" + suffix, pngCase(6, 8, interlaced)});
+    rows.push_back({"16-bit RGB" + suffix, pngCase(2, 16, interlaced)});
+    rows.push_back({"16-bit grey" + suffix, pngCase(0, 16, interlaced)});
+    rows.push_back({"16-bit grey and alpha" + suffix, pngCase(4, 16, interlaced)});
+    rows.push_back({"8-bit grey and alpha" + suffix, pngCase(4, 8, interlaced)});
+    for (const int bits : {1, 2, 4, 8}) {
+      rows.push_back({std::to_string(bits) + "-bit grey" + suffix, pngCase(0, bits, interlaced)});
+      rows.push_back({std::to_string(bits) + "-bit palette" + suffix, pngCase(3, bits, interlaced)});
+    }
+    testing::PngSamples gamma1 = pngCase(2, 8, interlaced);
+    gamma1.gamma = 1.0;
+    rows.push_back({"gamma 1.0" + suffix, gamma1});
+    testing::PngSamples gamma45 = pngCase(6, 16, interlaced);
+    gamma45.gamma = 0.45455;
+    rows.push_back({"16-bit gamma 0.45" + suffix, gamma45});
+    testing::PngSamples clearIndex = pngCase(3, 4, interlaced);
+    clearIndex.paletteAlpha = {0, 128, 255, 7};
+    rows.push_back({"palette with tRNS" + suffix, clearIndex});
+    testing::PngSamples clearGrey = pngCase(0, 16, interlaced);
+    clearGrey.transparent = std::array<std::uint16_t, 3>{clearGrey.samples[3], 0, 0};
+    rows.push_back({"16-bit grey with tRNS" + suffix, clearGrey});
+    testing::PngSamples clearRgb = pngCase(2, 8, interlaced);
+    clearRgb.transparent =
+        std::array<std::uint16_t, 3>{clearRgb.samples[6], clearRgb.samples[7], clearRgb.samples[8]};
+    rows.push_back({"RGB with tRNS" + suffix, clearRgb});
+  }
+  for (const Row& r : rows) {
+    const PictureResult result = readPng(testing::encodePngSamples(r.spec));
+    ASSERT_TRUE(result.image) << r.name << ": " << result.error;
+    ASSERT_EQ(result.image->width, r.spec.width) << r.name;
+    ASSERT_EQ(result.image->height, r.spec.height) << r.name;
+    int wrong = 0;
+    for (int y = 0; y < r.spec.height; ++y) {
+      for (int x = 0; x < r.spec.width; ++x) {
+        if (pixelAt(*result.image, x, y) != expectedPngPixel(r.spec, x, y) && wrong++ == 0)
+          ADD_FAILURE() << r.name << ": first wrong pixel at " << x << ", " << y;
+      }
+    }
+    EXPECT_EQ(wrong, 0) << r.name;
+  }
+}
+
+// The faults once seen: an interlaced 16-bit picture had every other row
+// off, a 16-bit grey picture without gAMA came out far too bright, and one
+// saved with gamma 1.0 far too dark. Mid-grey stays mid-grey in all three.
+TEST(PngReader, midGreyStaysMidGrey) {
+  testing::PngSamples grey;
+  grey.width = 9;
+  grey.height = 9;
+  grey.colourType = 0;
+  grey.bitDepth = 16;
+  grey.samples.assign(81, 0x8080);
+  testing::PngSamples interlaced = grey;
+  interlaced.interlaced = true;
+  interlaced.colourType = 6;
+  interlaced.samples.assign(81 * 4, 0x8080);
+  testing::PngSamples linear = grey;
+  linear.bitDepth = 8;
+  linear.samples.assign(81, 128);
+  linear.gamma = 1.0;
+  for (const auto* spec : {&grey, &interlaced, &linear}) {
+    const PictureResult result = readPng(testing::encodePngSamples(*spec));
+    ASSERT_TRUE(result.image) << result.error;
+    for (int y = 0; y < 9; ++y) {
+      ASSERT_EQ(pixelAt(*result.image, 4, y)[0], 128) << "row " << y;
+      ASSERT_EQ(pixelAt(*result.image, 4, y)[1], 128) << "row " << y;
+    }
+  }
 }
 
 TEST(JpegReader, colourAndGreyPicturesReadBack) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "pictures/Picture.h"
@@ -13,6 +14,22 @@ namespace vex::pictures::testing {
 using Bytes = std::vector<std::uint8_t>;
 
 Bytes encodePng(const Image& image);
+
+// A PNG written sample by sample through libpng's classic writing interface,
+// for the variants the simplified one cannot make.
+struct PngSamples {
+  int width = 1;
+  int height = 1;
+  int bitDepth = 8;
+  int colourType = 6;  // 0 grey, 2 RGB, 3 palette, 4 grey and alpha, 6 RGBA
+  bool interlaced = false;
+  std::optional<double> gamma;         // written as a gAMA chunk
+  std::vector<std::uint16_t> samples;  // row by row, the colour type's channels per pixel
+  std::vector<std::array<std::uint8_t, 3>> palette;
+  std::vector<std::uint8_t> paletteAlpha;                   // tRNS of a palette picture
+  std::optional<std::array<std::uint16_t, 3>> transparent;  // tRNS of grey (first value) or RGB
+};
+Bytes encodePngSamples(const PngSamples& spec);
 enum class JpegColours { Rgb, Gray, Cmyk };
 // quality 0..100; Cmyk writes the four RGBA bytes as C, M, Y, K.
 Bytes encodeJpeg(const Image& image, int quality, JpegColours colours = JpegColours::Rgb);
