@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
+#include <cmath>
 #include <string>
 
 #include "TestEncoders.h"
@@ -49,8 +51,8 @@ Bytes makeBmp(const BmpSpec& s) {
   put32(b, 22, static_cast<std::uint32_t>(s.height));
   put16(b, 26, 1);
   put16(b, 28, static_cast<std::uint32_t>(s.bits));
-  put32(b, 30, s.compression);
-  put32(b, 46, s.colourCount);
+  if (s.infoSize >= 20) put32(b, 30, s.compression);  // a short OS/2 2.x header stops before
+  if (s.infoSize >= 36) put32(b, 46, s.colourCount);
   const std::size_t masksAt = 54;  // just after a 40-byte header
   if (s.infoSize >= 52 || extraMasks) {
     for (int i = 0; i < (s.infoSize >= 56 ? 4 : 3); ++i) {
@@ -115,6 +117,7 @@ TEST(BmpReader, palettisedDepths) {
   const Row rows[] = {
       {8, {0, 1, 2, 3, 0}},
       {4, {0x01, 0x23, 0x00}},
+      {2, {0b00011011, 0b00000000}},
       {1, {0b01010000}},
   };
   for (const Row& r : rows) {
@@ -124,7 +127,8 @@ TEST(BmpReader, palettisedDepths) {
     s.bits = r.bits;
     s.palette = {kRed, kGreen, kBlue, kWhite};
     if (r.bits == 1) s.palette.resize(2);
-    s.colourCount = static_cast<std::uint32_t>(s.palette.size());
+    if (r.bits == 2) s.colourCount = 0;  // the whole palette of four
+    if (r.bits != 2) s.colourCount = static_cast<std::uint32_t>(s.palette.size());
     s.rows = {r.storedRow};
     const PictureResult result = readBmp(makeBmp(s));
     ASSERT_TRUE(result.image) << r.bits << ": " << result.error;
@@ -188,6 +192,154 @@ TEST(BmpReader, thirtyTwoBitsAndBitFields) {
   result = readBmp(makeBmp(rgb565));
   ASSERT_TRUE(result.image) << result.error;
   EXPECT_EQ(pixelAt(*result.image, 0, 0), (Rgba{255, 0, 255, 255}));
+}
+
+std::uint8_t nearestLevel(std::uint32_t value, std::uint32_t top) {
+  return static_cast<std::uint8_t>(std::lround(value * 255.0 / top));
+}
+
+// Channels narrower than 8 bits are scaled to the nearest of the 256 levels,
+// for every value a 5-, 6- and 10-bit channel can hold.
+TEST(BmpReader, narrowChannelsScaleToTheNearestLevel) {
+  struct Row {
+    const char* name;
+    int bits;
+    std::uint32_t compression;
+    std::array<std::uint32_t, 4> masks;  // as written in the file; the reader's own for plain 16 bits
+  };
+  const Row rows[] = {
+      {"plain 16 bits (5-5-5)", 16, 0, {0x7C00, 0x03E0, 0x001F, 0}},
+      {"bit fields 5-6-5", 16, 3, {0xF800, 0x07E0, 0x001F, 0}},
+      {"bit fields 4-4-4-4", 16, 3, {0x0F00, 0x00F0, 0x000F, 0xF000}},
+      {"bit fields 10-10-10-2", 32, 3, {0x3FF00000, 0x000FFC00, 0x000003FF, 0xC0000000}},
+  };
+  for (const Row& r : rows) {
+    BmpSpec s;
+    s.width = 1024;
+    s.bits = r.bits;
+    s.compression = r.compression;
+    s.infoSize = r.masks[3] != 0 ? 108 : 40;
+    s.masks = r.masks;
+    Bytes row;
+    std::vector<Rgba> expected;
+    for (std::uint32_t x = 0; x < 1024; ++x) {
+      std::uint32_t pixel = 0;
+      Rgba colour{};
+      for (std::size_t c = 0; c < 4; ++c) {
+        const std::uint32_t mask = r.masks[c];
+        if (mask == 0) {
+          colour[c] = 255;
+          continue;
+        }
+        const std::uint32_t top = mask >> std::countr_zero(mask);
+        const auto value = static_cast<std::uint32_t>((x * (c + 1) * 7) % (top + 1));
+        pixel |= value << std::countr_zero(mask);
+        colour[c] = nearestLevel(value, top);
+      }
+      expected.push_back(colour);
+      for (int i = 0; i < r.bits / 8; ++i) row.push_back(static_cast<std::uint8_t>(pixel >> (8 * i)));
+    }
+    s.rows = {row};
+    const PictureResult result = readBmp(makeBmp(s));
+    ASSERT_TRUE(result.image) << r.name << ": " << result.error;
+    for (int x = 0; x < 1024; ++x) {
+      ASSERT_EQ(pixelAt(*result.image, x, 0), expected[static_cast<std::size_t>(x)]) << r.name << " at " << x;
+    }
+  }
+}
+
+// The OS/2 2.x header of 64 bytes, and its shortened forms down to 16 bytes
+// (fields left out are zero), give the same picture as the Windows header.
+TEST(BmpReader, os2VersionTwoHeaders) {
+  BmpSpec windows;
+  windows.width = 5;
+  windows.height = 2;
+  windows.bits = 8;
+  windows.palette = {kRed, kGreen, kBlue, kWhite};
+  windows.palette.resize(256, kBlack);
+  windows.rows = {{0, 1, 2, 3, 0}, {3, 3, 1, 1, 2}};
+  const PictureResult reference = readBmp(makeBmp(windows));
+  ASSERT_TRUE(reference.image) << reference.error;
+  for (const std::uint32_t infoSize : {16u, 20u, 24u, 36u, 64u}) {
+    BmpSpec os2 = windows;
+    os2.infoSize = infoSize;
+    const PictureResult result = readBmp(makeBmp(os2));
+    ASSERT_TRUE(result.image) << infoSize << ": " << result.error;
+    EXPECT_EQ(result.image->rgba, reference.image->rgba) << infoSize;
+  }
+  BmpSpec direct;
+  direct.width = 2;
+  direct.infoSize = 16;
+  direct.rows = {{0, 0, 255, 255, 0, 0}};
+  const PictureResult result = readBmp(makeBmp(direct));
+  ASSERT_TRUE(result.image) << result.error;
+  EXPECT_EQ(pixelAt(*result.image, 0, 0), kRed);
+  EXPECT_EQ(pixelAt(*result.image, 1, 0), kBlue);
+
+  // In an OS/2 header, methods 3 and 4 are Huffman and 24-bit run-length coding.
+  for (const auto& [method, error] : {std::pair{3u, "OS/2 Huffman-coded BMP is not supported"},
+                                      std::pair{4u, "OS/2 24-bit run-length BMP is not supported"}}) {
+    BmpSpec coded = windows;
+    coded.infoSize = 64;
+    coded.compression = method;
+    const PictureResult refused = readBmp(makeBmp(coded));
+    EXPECT_FALSE(refused.image) << method;
+    EXPECT_EQ(refused.error, error);
+  }
+}
+
+// The file header's pixel offset pointing back into the headers or the
+// palette: the pixels are read from where they plainly are, or the file is
+// refused, never read from the palette as pixels.
+TEST(BmpReader, pixelOffsetInsideHeadersOrPalette) {
+  BmpSpec s;
+  s.width = 4;
+  s.height = 2;
+  s.bits = 8;
+  s.palette = {kRed, kGreen, kBlue, kWhite};
+  s.colourCount = 4;
+  s.rows = {{0, 1, 2, 3}, {3, 2, 1, 0}};
+  const Bytes good = makeBmp(s);
+  const PictureResult reference = readBmp(good);
+  ASSERT_TRUE(reference.image) << reference.error;
+  EXPECT_EQ(pixelAt(*reference.image, 0, 1), kRed);
+  const std::size_t paletteAt = 54;
+
+  for (const std::uint32_t offset : {0u, 14u, 54u, 62u}) {  // header, header, palette start, mid-palette
+    Bytes bytes = good;
+    put32(bytes, 10, offset);
+    const PictureResult result = readBmp(bytes);
+    ASSERT_TRUE(result.image) << offset << ": " << result.error;
+    EXPECT_EQ(result.image->rgba, reference.image->rgba) << offset;
+  }
+
+  // The palette announced as 256 colours (count 0) but only 4 written, the
+  // offset right after them: a shorter palette, pixels at the offset.
+  BmpSpec shortPalette = s;
+  shortPalette.colourCount = 0;
+  const PictureResult shortResult = readBmp(makeBmp(shortPalette));
+  ASSERT_TRUE(shortResult.image) << shortResult.error;
+  EXPECT_EQ(shortResult.image->rgba, reference.image->rgba);
+
+  // The rest of the file holds the pixels neither after the palette nor at
+  // an entry of it: refused.
+  BmpSpec direct;
+  direct.width = 4;
+  direct.height = 4;
+  direct.rows.assign(4, Bytes(12, 9));
+  Bytes cut = makeBmp(direct);
+  cut.resize(cut.size() - 8);
+  put32(cut, 10, 14);
+  PictureResult refused = readBmp(cut);
+  EXPECT_FALSE(refused.image);
+  EXPECT_EQ(
+      refused.error,
+      "BMP pixel data would start inside its header or palette (at byte 14, the palette ends at byte 54)");
+  Bytes oddEntry = makeBmp(shortPalette);
+  put32(oddEntry, 10, static_cast<std::uint32_t>(paletteAt + 6));
+  refused = readBmp(oddEntry);
+  EXPECT_FALSE(refused.image);
+  EXPECT_EQ(refused.error, "BMP palette is cut off");
 }
 
 TEST(BmpReader, runLengthCodedRows) {
