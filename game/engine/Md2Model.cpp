@@ -50,7 +50,10 @@ bool sectionFits(std::int64_t offset, std::int64_t count, std::int64_t size, std
 
 std::string checkHeader(const Header& h, std::size_t fileSize) {
   using namespace md2caps;
-  if (h.skinWidth < 1 || h.skinWidth > kMaxSkinSide || h.skinHeight < 1 || h.skinHeight > kMaxSkinSide)
+  // The skin's sides only scale the texture coordinates; a model without
+  // any (a plain shape, or one coloured otherwise) may leave them zero.
+  if (h.numTexCoords > 0 &&
+      (h.skinWidth < 1 || h.skinWidth > kMaxSkinSide || h.skinHeight < 1 || h.skinHeight > kMaxSkinSide))
     return "skin size out of range";
   if (h.numFrames < 1 || h.numFrames > kMaxFrames) return "frame count out of range";
   if (h.numVertices < 1 || h.numVertices > kMaxVertices) return "vertex count out of range";
@@ -131,8 +134,8 @@ Md2Result loadMd2(std::span<const std::uint8_t> b) {
   if (std::string error = checkHeader(h, b.size()); !error.empty()) return {nullptr, error};
 
   auto model = std::make_shared<Md2Model>();
-  model->skinWidth = h.skinWidth;
-  model->skinHeight = h.skinHeight;
+  model->skinWidth = std::clamp(h.skinWidth, 0, md2caps::kMaxSkinSide);
+  model->skinHeight = std::clamp(h.skinHeight, 0, md2caps::kMaxSkinSide);
   for (std::int32_t s = 0; s < h.numSkins; ++s)
     model->skins.push_back(
         readName(b, static_cast<std::size_t>(h.ofsSkins) + kSkinNameSize * s, kSkinNameSize));

@@ -29,6 +29,8 @@ struct Md2Model {
     int first = 0, last = 0;  // key frames, inclusive
   };
 
+  // As the file gives them; 1 or more wherever there are texture coordinates,
+  // possibly 0 in a model without any.
   int skinWidth = 1, skinHeight = 1;
   std::vector<std::string> skins;
   std::vector<std::array<float, 2>> texCoords;  // 0..1 across the skin, v from its top row

@@ -48,7 +48,8 @@ struct Md2Seed {
 
 TEST(Md2FuzzSeeds, loadWhole) {
   const std::filesystem::path folder = std::filesystem::path(VEXHOLD_TEST_DATA) / "fuzz-seeds" / "fuzz_md2";
-  for (const Md2Seed& seed : {Md2Seed{"one-frame.md2", 1, 1, 1}, Md2Seed{"four-frames.md2", 4, 2, 2}}) {
+  for (const Md2Seed& seed : {Md2Seed{"one-frame.md2", 1, 1, 1}, Md2Seed{"four-frames.md2", 4, 2, 2},
+                              Md2Seed{"bare.md2", 1, 0, 0}}) {
     const Md2Result result = loadMd2(readBytes(folder / seed.file));
     ASSERT_TRUE(result.model) << seed.file << ": " << result.error;
     EXPECT_EQ(result.model->frames.size(), seed.frames) << seed.file;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "tests/engine/Md2Writer.h"
 
@@ -77,6 +79,35 @@ TEST(Md2Model, skinsAndTextureCoordinatesAreRead) {
   ASSERT_EQ(result.model->texCoords.size(), 3u);
   EXPECT_FLOAT_EQ(result.model->texCoords[1][0], 1.0f);
   ASSERT_EQ(result.model->triangles.size(), 1u);
+}
+
+// A plain shape: one frame, no skins, no texture coordinates, no triangles.
+std::vector<std::uint8_t> bareModel(std::int32_t skinWidth, std::int32_t skinHeight) {
+  Md2File m;
+  m.skinWidth = skinWidth;
+  m.skinHeight = skinHeight;
+  m.triangleCount = 0;
+  m.frames = {boxFrame("shape", 4)};
+  auto bytes = writeMd2(m);
+  putInt(bytes, kFieldAt(5), 0);  // no texture coordinates
+  return bytes;
+}
+
+// The skin's sides matter only to texture coordinates: without any, a zero
+// (or any) skin size is no fault.
+TEST(Md2Model, skinSizeIsCheckedOnlyWhereTextureCoordinatesUseIt) {
+  for (const auto& [width, height] : {std::pair{0, 0}, std::pair{-3, 0}, std::pair{100000, 7}}) {
+    const auto result = loadMd2(bareModel(width, height));
+    ASSERT_TRUE(result.model) << width << " x " << height << ": " << result.error;
+    EXPECT_EQ(result.model->frames.size(), 1u);
+    EXPECT_TRUE(result.model->texCoords.empty());
+    EXPECT_TRUE(result.model->triangles.empty());
+    EXPECT_TRUE(result.model->skins.empty());
+    EXPECT_GE(result.model->skinWidth, 0);
+  }
+  auto withCoordinates = bareModel(0, 0);
+  putInt(withCoordinates, kFieldAt(5), 3);
+  EXPECT_EQ(loadMd2(withCoordinates).error, "skin size out of range");
 }
 
 struct BrokenCase {
