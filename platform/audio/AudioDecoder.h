@@ -15,8 +15,9 @@ namespace vex::audio {
 inline constexpr int kSampleRate = 44100;
 inline constexpr int kChannels = 2;
 
-// What a music file may cost at most; larger or longer files are refused
-// before any sample is decoded.
+// What a music file may cost at most. A larger file is refused before any
+// sample is decoded; longer music stops at the cap with an error, counted on
+// the samples decoded rather than on the length the file announces.
 struct DecodeLimits {
   std::uintmax_t maxFileBytes = 64u << 20;
   double maxSeconds = 20.0 * 60.0;
@@ -32,7 +33,8 @@ class AudioDecoder {
   virtual std::size_t decode(std::vector<std::int16_t>& out, std::size_t maxFrames) = 0;
   virtual bool finished() const = 0;
   virtual const std::string& error() const = 0;
-  // The length the file announces, in seconds (0 when it announces none).
+  // The length the file announces, in seconds (0 when it announces none);
+  // only a hint, which may be far off.
   virtual double durationSeconds() const = 0;
 };
 

@@ -38,7 +38,8 @@ constexpr const char* kMusicFormats = "mp3,asf,wav,ogg,flac,aac";
 class FfmpegDecoder final : public AudioDecoder {
  public:
   explicit FfmpegDecoder(const DecodeLimits& limits)
-      : maxFramesOut_(static_cast<std::uint64_t>(limits.maxSeconds * kSampleRate)) {}
+      : maxFramesOut_(static_cast<std::uint64_t>(limits.maxSeconds * kSampleRate)),
+        maxSeconds_(static_cast<long>(limits.maxSeconds)) {}
 
   ~FfmpegDecoder() override {
     swr_free(&swr_);
@@ -62,6 +63,7 @@ class FfmpegDecoder final : public AudioDecoder {
   void finish(std::string error = {});
 
   std::uint64_t maxFramesOut_;
+  long maxSeconds_;
   AVFormatContext* format_ = nullptr;
   AVCodecContext* codec_ = nullptr;
   SwrContext* swr_ = nullptr;
@@ -106,11 +108,11 @@ std::string FfmpegDecoder::open(const std::filesystem::path& path, const DecodeL
   stream_ = av_find_best_stream(format_, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
   if (stream_ < 0 || !codec) return "no audio in the file";
 
+  // The announced length is only shown, never trusted: a header can claim
+  // half an hour for a file of a second. The cap on length is kept while
+  // decoding, on what actually comes out.
   if (format_->duration != AV_NOPTS_VALUE && format_->duration > 0)
     duration_ = static_cast<double>(format_->duration) / AV_TIME_BASE;
-  if (duration_ > limits.maxSeconds)
-    return "music too long (" + std::to_string(static_cast<long>(duration_)) + " s, at most " +
-           std::to_string(static_cast<long>(limits.maxSeconds)) + " s)";
 
   codec_ = avcodec_alloc_context3(codec);
   if (!codec_) return "out of memory";
@@ -238,16 +240,19 @@ std::size_t FfmpegDecoder::decode(std::vector<std::int16_t>& out, std::size_t ma
   std::size_t made = 0;
   while (made < maxFrames) {
     if (pendingAt_ >= pending_.size() && !fillPending()) break;
-    const std::size_t frames = std::min(maxFrames - made, (pending_.size() - pendingAt_) / kChannels);
-    if (framesOut_ + frames > maxFramesOut_) {
-      finish("music longer than it may be");
-      break;
-    }
+    std::size_t frames = std::min(maxFrames - made, (pending_.size() - pendingAt_) / kChannels);
+    // Music past the cap is not decoded: what came before it is kept.
+    const bool pastTheCap = framesOut_ + frames > maxFramesOut_;
+    if (pastTheCap) frames = static_cast<std::size_t>(maxFramesOut_ - framesOut_);
     const auto begin = pending_.begin() + static_cast<std::ptrdiff_t>(pendingAt_);
     out.insert(out.end(), begin, begin + static_cast<std::ptrdiff_t>(frames * kChannels));
     pendingAt_ += frames * kChannels;
     framesOut_ += frames;
     made += frames;
+    if (pastTheCap) {
+      finish("music too long (more than " + std::to_string(maxSeconds_) + " s)");
+      break;
+    }
   }
   // A file that ends without a single sound is as good as a broken one.
   if (finished_ && framesOut_ == 0 && error_.empty()) error_ = "no music in the file";

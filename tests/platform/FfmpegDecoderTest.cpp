@@ -168,12 +168,45 @@ TEST(FfmpegDecoder, tooLargeFilesAreRefusedBeforeDecoding) {
   EXPECT_NE(opened.error.find("too large"), std::string::npos) << opened.error;
 }
 
-TEST(FfmpegDecoder, tooLongMusicIsRefused) {
+// The cap on length holds on what is decoded: decoding stops at it, keeping
+// the music before it, and says why.
+TEST(FfmpegDecoder, tooLongMusicStopsAtTheCap) {
   TempFolder folder;
   ASSERT_EQ(writeSineMusic(folder / "long.wma", MusicKind::Wma, 3.0), "");
-  const OpenResult opened = openFfmpegDecoder(folder / "long.wma", DecodeLimits{.maxSeconds = 1.0});
-  EXPECT_FALSE(opened.decoder);
-  EXPECT_NE(opened.error.find("too long"), std::string::npos) << opened.error;
+  const DecodedMusic music = decodeWholeFile(folder / "long.wma", DecodeLimits{.maxSeconds = 1.0});
+  EXPECT_EQ(music.frames(), static_cast<std::size_t>(kSampleRate));
+  EXPECT_EQ(music.error, "music too long (more than 1 s)");
+  EXPECT_GT(peak(music), 32767 * 4 / 10);
+}
+
+// Overwrites the frame count of an MP3's Xing or Info header, the count from
+// which FFmpeg works out the announced length.
+bool announceFrames(std::string& mp3, std::uint32_t frames) {
+  for (const char* tag : {"Xing", "Info"}) {
+    const std::size_t at = mp3.find(tag);
+    if (at == std::string::npos || at + 12 > mp3.size()) continue;
+    if ((static_cast<unsigned char>(mp3[at + 7]) & 1) == 0) return false;  // no frame count field
+    for (int i = 0; i < 4; ++i)
+      mp3[at + 8 + static_cast<std::size_t>(i)] = static_cast<char>(frames >> (24 - 8 * i));
+    return true;
+  }
+  return false;
+}
+
+// A short file whose header announces far more than the cap plays whole.
+TEST(FfmpegDecoder, anAnnouncedLengthBeyondTheCapIsNoReasonToRefuse) {
+  TempFolder folder;
+  ASSERT_EQ(writeSineMusic(folder / "short.mp3", MusicKind::Mp3, 0.4), "");
+  std::string bytes = TempFolder::readBytes(folder / "short.mp3");
+  ASSERT_TRUE(announceFrames(bytes, 72000));  // 1152 samples each: 1881 s
+  TempFolder::writeBytes(folder / "claims-long.mp3", bytes);
+
+  OpenResult opened = openFfmpegDecoder(folder / "claims-long.mp3");
+  ASSERT_TRUE(opened.decoder) << opened.error;
+  EXPECT_GT(opened.decoder->durationSeconds(), 1800.0);
+  const DecodedMusic music = decodeWholeFile(folder / "claims-long.mp3");
+  EXPECT_EQ(music.error, "");
+  EXPECT_NEAR(static_cast<double>(music.frames()) / kSampleRate, 0.4, kLengthTolerance);
 }
 
 // A playlist or concatenation list dressed up as music names other files (or

@@ -36,7 +36,9 @@ TEST(MusicFuzzSeeds, decodeWhole) {
   // Encoders pad MP3 and WMA by some thousands of samples, and a WMA file may
   // drop part of its last block.
   for (const MusicSeed& seed : {MusicSeed{"sine.mp3", 0.3}, MusicSeed{"stereo.mp3", 0.2},
-                                MusicSeed{"sine.wma", 0.3}, MusicSeed{"sine.wav", 0.1}}) {
+                                MusicSeed{"sine.wma", 0.3}, MusicSeed{"sine.wav", 0.1},
+                                // announces 1881 s in its Info header
+                                MusicSeed{"claims-long.mp3", 0.3}}) {
     const DecodedMusic music = decodeWholeFile(folder / seed.file);
     EXPECT_EQ(music.error, "") << seed.file;
     const double seconds = static_cast<double>(music.frames()) / kSampleRate;
