@@ -1,7 +1,8 @@
-// JPEG through libjpeg. libjpeg reports fatal errors by calling a function
-// that must not return; ours jumps back to the reader, which then gives a
-// message instead of ending the program. The only file that includes
-// jpeglib.h.
+// JPEG through libjpeg: grey, YCbCr and RGB, and CMYK and YCCK (which
+// libjpeg hands over as CMYK), baseline or progressive. libjpeg reports
+// fatal errors by calling a function that must not return; ours jumps back
+// to the reader, which then gives a message instead of ending the program.
+// The only file that includes jpeglib.h.
 
 #include <csetjmp>
 #include <cstdio>
@@ -50,6 +51,14 @@ void onProgress(j_common_ptr info) {
   }
 }
 
+// One CMYK pixel as RGB. Files with Adobe's marker (Photoshop's, and every
+// YCCK file) store the inks inverted, 255 for none; others store 0 for none.
+void cmykToRgb(const JSAMPLE* cmyk, bool inverted, std::uint8_t* rgb) {
+  const auto left = [&](int i) { return inverted ? unsigned{cmyk[i]} : 255u - cmyk[i]; };
+  const unsigned black = left(3);
+  for (int i = 0; i < 3; ++i) rgb[i] = static_cast<std::uint8_t>((left(i) * black + 127) / 255);
+}
+
 // Everything between the jump point and the jump is plain C data: no
 // destructor is skipped when libjpeg gives up. `image` lives in the caller.
 bool decode(std::span<const std::uint8_t> bytes, jpeg_decompress_struct& info, JpegErrors& errors,
@@ -64,11 +73,9 @@ bool decode(std::span<const std::uint8_t> bytes, jpeg_decompress_struct& info, J
   info.progress = &progress;
   jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&info, TRUE);
-  if (info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK) {
-    std::snprintf(errors.message, sizeof errors.message, "CMYK pictures are not supported");
-    std::longjmp(errors.jumpBack, 1);
-  }
-  info.out_color_space = JCS_RGB;
+  const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+  const bool inverted = info.saw_Adobe_marker != 0;
+  info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
   jpeg_calc_output_dimensions(&info);
   if (auto sidesError = checkSides("JPEG", info.output_width, info.output_height)) {
     error = std::move(*sidesError);
@@ -78,7 +85,8 @@ bool decode(std::span<const std::uint8_t> bytes, jpeg_decompress_struct& info, J
   image.height = static_cast<int>(info.output_height);
   image.rgba.assign(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4, 255);
   jpeg_start_decompress(&info);
-  const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 3;
+  const std::size_t components = cmyk ? 4 : 3;
+  const std::size_t rowBytes = static_cast<std::size_t>(image.width) * components;
   auto* row = static_cast<JSAMPLE*>(
       (*info.mem->alloc_large)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, rowBytes));
   while (info.output_scanline < info.output_height) {
@@ -90,9 +98,13 @@ bool decode(std::span<const std::uint8_t> bytes, jpeg_decompress_struct& info, J
     }
     std::uint8_t* out = image.rgba.data() + y * static_cast<std::size_t>(image.width) * 4;
     for (std::size_t x = 0; x < static_cast<std::size_t>(image.width); ++x) {
-      out[4 * x] = row[3 * x];
-      out[4 * x + 1] = row[3 * x + 1];
-      out[4 * x + 2] = row[3 * x + 2];
+      if (cmyk) {
+        cmykToRgb(row + 4 * x, inverted, out + 4 * x);
+      } else {
+        out[4 * x] = row[3 * x];
+        out[4 * x + 1] = row[3 * x + 1];
+        out[4 * x + 2] = row[3 * x + 2];
+      }
     }
   }
   jpeg_finish_decompress(&info);

@@ -13,7 +13,9 @@ namespace vex::pictures::testing {
 
 Bytes encodeJpeg(const Image& image, int quality, JpegColours colours) {
   const bool gray = colours == JpegColours::Gray;
-  const int components = gray ? 1 : colours == JpegColours::Cmyk ? 4 : 3;
+  const bool cmyk =
+      colours == JpegColours::Cmyk || colours == JpegColours::CmykPlain || colours == JpegColours::Ycck;
+  const int components = gray ? 1 : cmyk ? 4 : 3;
   jpeg_compress_struct info{};
   jpeg_error_mgr errors{};
   info.err = jpeg_std_error(&errors);
@@ -24,8 +26,10 @@ Bytes encodeJpeg(const Image& image, int quality, JpegColours colours) {
   info.image_width = static_cast<JDIMENSION>(image.width);
   info.image_height = static_cast<JDIMENSION>(image.height);
   info.input_components = components;
-  info.in_color_space = gray ? JCS_GRAYSCALE : colours == JpegColours::Cmyk ? JCS_CMYK : JCS_RGB;
+  info.in_color_space = gray ? JCS_GRAYSCALE : cmyk ? JCS_CMYK : JCS_RGB;
   jpeg_set_defaults(&info);
+  if (colours == JpegColours::Ycck) jpeg_set_colorspace(&info, JCS_YCCK);
+  if (colours == JpegColours::CmykPlain) info.write_Adobe_marker = FALSE;
   jpeg_set_quality(&info, quality, TRUE);
   jpeg_start_compress(&info, TRUE);
   std::vector<JSAMPLE> row(static_cast<std::size_t>(image.width * components));

@@ -297,6 +297,39 @@ TEST(JpegReader, colourAndGreyPicturesReadBack) {
   }
 }
 
+// CMYK and YCCK pictures come out as RGB: with Adobe's marker the inks are
+// stored inverted (255 for none), without it 0 is none. Worked out here:
+// red = (1 - cyan) * (1 - black), and so on.
+TEST(JpegReader, cmykAndYcckBecomeRgb) {
+  // Left half: inks C=0, M=200, Y=255, K=40; right half: C=255, M=30, Y=0, K=0.
+  const std::array<std::array<int, 4>, 2> inks{{{0, 200, 255, 40}, {255, 30, 0, 0}}};
+  const auto rgbOf = [](const std::array<int, 4>& ink) {
+    Rgba out{0, 0, 0, 255};
+    for (std::size_t i = 0; i < 3; ++i)
+      out[i] = static_cast<std::uint8_t>(std::lround((255 - ink[i]) * (255 - ink[3]) / 255.0));
+    return out;
+  };
+  for (const auto colours :
+       {testing::JpegColours::Cmyk, testing::JpegColours::CmykPlain, testing::JpegColours::Ycck}) {
+    const bool inverted = colours != testing::JpegColours::CmykPlain;
+    const Image written = makeImage(16, 8, [&](int x, int) {
+      const auto& ink = inks[x < 8 ? 0 : 1];
+      Rgba stored{};
+      for (std::size_t i = 0; i < 4; ++i)
+        stored[i] = static_cast<std::uint8_t>(inverted ? 255 - ink[i] : ink[i]);
+      return stored;
+    });
+    const PictureResult result = readJpeg(encodeJpeg(written, 95, colours));
+    ASSERT_TRUE(result.image) << static_cast<int>(colours) << ": " << result.error;
+    EXPECT_TRUE(near(pixelAt(*result.image, 1, 4), rgbOf(inks[0]), 8))
+        << static_cast<int>(colours) << ": " << int{pixelAt(*result.image, 1, 4)[0]} << ", "
+        << int{pixelAt(*result.image, 1, 4)[1]} << ", " << int{pixelAt(*result.image, 1, 4)[2]};
+    EXPECT_TRUE(near(pixelAt(*result.image, 14, 4), rgbOf(inks[1]), 8))
+        << static_cast<int>(colours) << ": " << int{pixelAt(*result.image, 14, 4)[0]} << ", "
+        << int{pixelAt(*result.image, 14, 4)[1]} << ", " << int{pixelAt(*result.image, 14, 4)[2]};
+  }
+}
+
 // Sets the sides in the first frame header (SOF0) of a JPEG.
 Bytes withJpegSides(Bytes jpeg, std::uint16_t width, std::uint16_t height) {
   for (std::size_t i = 2; i + 9 < jpeg.size(); ++i) {
@@ -329,8 +362,6 @@ TEST(JpegReader, brokenFilesGiveMessagesAndTheProgramGoesOn) {
       {"too many pixels", withJpegSides(good, 8000, 8000), "JPEG picture is too large (8000 x 8000)"},
       {"zero height", withJpegSides(good, 16, 0), "JPEG file cannot be read"},
       {"sides claimed, no data", withJpegSides(good, 4000, 4000), "JPEG file cannot be read"},
-      {"CMYK", encodeJpeg(halvesImage(), 90, testing::JpegColours::Cmyk),
-       "JPEG file cannot be read: CMYK pictures are not supported"},
   };
   for (const Row& r : rows) {
     const PictureResult result = readJpeg(r.bytes);

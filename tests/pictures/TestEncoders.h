@@ -30,8 +30,11 @@ struct PngSamples {
   std::optional<std::array<std::uint16_t, 3>> transparent;  // tRNS of grey (first value) or RGB
 };
 Bytes encodePngSamples(const PngSamples& spec);
-enum class JpegColours { Rgb, Gray, Cmyk };
-// quality 0..100; Cmyk writes the four RGBA bytes as C, M, Y, K.
+// Cmyk writes the four RGBA bytes as C, M, Y, K with Adobe's marker (as
+// libjpeg and Photoshop do), CmykPlain without it, Ycck as YCCK (always with
+// the marker).
+enum class JpegColours { Rgb, Gray, Cmyk, CmykPlain, Ycck };
+// quality 0..100
 Bytes encodeJpeg(const Image& image, int quality, JpegColours colours = JpegColours::Rgb);
 
 // A picture of the given sides whose pixel (x, y) is `colourAt(x, y)`.
