@@ -130,6 +130,7 @@ TEST(BmpReader, palettisedDepths) {
     if (r.bits == 2) s.colourCount = 0;  // the whole palette of four
     if (r.bits != 2) s.colourCount = static_cast<std::uint32_t>(s.palette.size());
     s.rows = {r.storedRow};
+    if (r.bits == 2) testing::keepAsSeed("fuzz_bmp", "two-bits.bmp", makeBmp(s));
     const PictureResult result = readBmp(makeBmp(s));
     ASSERT_TRUE(result.image) << r.bits << ": " << result.error;
     EXPECT_EQ(pixelAt(*result.image, 0, 0), kRed) << r.bits;
@@ -240,7 +241,9 @@ TEST(BmpReader, narrowChannelsScaleToTheNearestLevel) {
       for (int i = 0; i < r.bits / 8; ++i) row.push_back(static_cast<std::uint8_t>(pixel >> (8 * i)));
     }
     s.rows = {row};
-    const PictureResult result = readBmp(makeBmp(s));
+    const Bytes bytes = makeBmp(s);
+    testing::keepAsSeed("fuzz_bmp", std::string("channels-") + r.name + ".bmp", bytes);
+    const PictureResult result = readBmp(bytes);
     ASSERT_TRUE(result.image) << r.name << ": " << result.error;
     for (int x = 0; x < 1024; ++x) {
       ASSERT_EQ(pixelAt(*result.image, x, 0), expected[static_cast<std::size_t>(x)]) << r.name << " at " << x;
@@ -263,7 +266,9 @@ TEST(BmpReader, os2VersionTwoHeaders) {
   for (const std::uint32_t infoSize : {16u, 20u, 24u, 36u, 64u}) {
     BmpSpec os2 = windows;
     os2.infoSize = infoSize;
-    const PictureResult result = readBmp(makeBmp(os2));
+    const Bytes bytes = makeBmp(os2);
+    testing::keepAsSeed("fuzz_bmp", "os2-header-" + std::to_string(infoSize) + ".bmp", bytes);
+    const PictureResult result = readBmp(bytes);
     ASSERT_TRUE(result.image) << infoSize << ": " << result.error;
     EXPECT_EQ(result.image->rgba, reference.image->rgba) << infoSize;
   }
@@ -308,6 +313,7 @@ TEST(BmpReader, pixelOffsetInsideHeadersOrPalette) {
   for (const std::uint32_t offset : {0u, 14u, 54u, 62u}) {  // header, header, palette start, mid-palette
     Bytes bytes = good;
     put32(bytes, 10, offset);
+    testing::keepAsSeed("fuzz_bmp", "offset-" + std::to_string(offset) + ".bmp", bytes);
     const PictureResult result = readBmp(bytes);
     ASSERT_TRUE(result.image) << offset << ": " << result.error;
     EXPECT_EQ(result.image->rgba, reference.image->rgba) << offset;
@@ -317,6 +323,7 @@ TEST(BmpReader, pixelOffsetInsideHeadersOrPalette) {
   // offset right after them: a shorter palette, pixels at the offset.
   BmpSpec shortPalette = s;
   shortPalette.colourCount = 0;
+  testing::keepAsSeed("fuzz_bmp", "short-palette.bmp", makeBmp(shortPalette));
   const PictureResult shortResult = readBmp(makeBmp(shortPalette));
   ASSERT_TRUE(shortResult.image) << shortResult.error;
   EXPECT_EQ(shortResult.image->rgba, reference.image->rgba);

@@ -38,5 +38,27 @@ TEST(PictureFuzzRegressions, storedCrashersReadWithoutFault) {
   }
 }
 
+// The fuzz targets' seeds beyond tests/data/pictures are valid pictures of
+// the variants the readers once refused or misread (written by the reader
+// tests, see TestEncoders.h): each must read whole.
+TEST(PictureSeeds, readWhole) {
+  const std::pair<const char*, Reader> targets[] = {
+      {"fuzz_bmp", readBmp}, {"fuzz_pcx", readPcx}, {"fuzz_png", readPng}, {"fuzz_jpeg", readJpeg}};
+  for (const auto& [target, reader] : targets) {
+    const std::filesystem::path folder = std::filesystem::path(VEXHOLD_TEST_DATA) / "fuzz-seeds" / target;
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      std::ifstream in(entry.path(), std::ios::binary);
+      const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                            std::istreambuf_iterator<char>()};
+      const PictureResult result = reader(bytes);
+      ASSERT_TRUE(result.image) << entry.path() << ": " << result.error;
+      EXPECT_GT(result.image->width, 0) << entry.path();
+      ++files;
+    }
+    EXPECT_GE(files, 3) << target;
+  }
+}
+
 }  // namespace
 }  // namespace vex::pictures

@@ -125,6 +125,7 @@ TEST(PcxReader, paletteWithoutItsMarker) {
     s.data = {5, 0xC2, 200, 0xC3, 9, 0xC0, 1, 0xC1, 0xC5, 0};
     s.data.insert(s.data.end(), gap, 0);
     s.withMarker = false;
+    if (gap == 1) testing::keepAsSeed("fuzz_pcx", "no-palette-marker.pcx", makePcx(s));
     const PictureResult result = readPcx(makePcx(s));
     ASSERT_TRUE(result.image) << gap << ": " << result.error;
     EXPECT_EQ(pixelAt(*result.image, 0, 0), paletteColour(5)) << gap;
@@ -223,6 +224,12 @@ TEST(PcxReader, fewColoursFromTheHeaderPalette) {
       const std::string name = std::to_string(r.bits) + " bits in " + std::to_string(r.planes) + " planes" +
                                (r.headerPalette ? "" : ", empty palette") + ", encoding " +
                                std::to_string(encoding);
+      if (encoding == 1) {
+        testing::keepAsSeed("fuzz_pcx",
+                            std::to_string(r.bits) + "-bits-" + std::to_string(r.planes) + "-planes" +
+                                (r.headerPalette ? "" : "-empty-palette") + ".pcx",
+                            makePcx(s));
+      }
       const PictureResult result = readPcx(makePcx(s));
       ASSERT_TRUE(result.image) << name << ": " << result.error;
       for (int y = 0; y < s.height; ++y) {

@@ -200,6 +200,23 @@ testing::PngSamples pngCase(int colourType, int bitDepth, bool interlaced) {
   return s;
 }
 
+// A file name for a seed: the case's name with dashes for spaces and dots.
+std::string seedName(std::string name) {
+  for (char& c : name) {
+    if (c == ' ' || c == '.') c = '-';
+  }
+  return name;
+}
+
+bool isSeed(const std::string& name) {
+  for (const char* seed :
+       {"16-bit RGBA interlaced", "16-bit grey", "gamma 1.0", "palette with tRNS interlaced",
+        "2-bit grey interlaced", "16-bit grey and alpha interlaced", "RGB with tRNS"}) {
+    if (name == seed) return true;
+  }
+  return false;
+}
+
 // Every colour type and depth, interlaced and not, with and without gamma
 // and transparency chunks: the reader gives the stored samples.
 TEST(PngReader, everyVariantGivesTheStoredSamples) {
@@ -238,7 +255,9 @@ TEST(PngReader, everyVariantGivesTheStoredSamples) {
     rows.push_back({"RGB with tRNS" + suffix, clearRgb});
   }
   for (const Row& r : rows) {
-    const PictureResult result = readPng(testing::encodePngSamples(r.spec));
+    const Bytes bytes = testing::encodePngSamples(r.spec);
+    if (isSeed(r.name)) testing::keepAsSeed("fuzz_png", seedName(r.name) + ".png", bytes);
+    const PictureResult result = readPng(bytes);
     ASSERT_TRUE(result.image) << r.name << ": " << result.error;
     ASSERT_EQ(result.image->width, r.spec.width) << r.name;
     ASSERT_EQ(result.image->height, r.spec.height) << r.name;
@@ -319,7 +338,13 @@ TEST(JpegReader, cmykAndYcckBecomeRgb) {
         stored[i] = static_cast<std::uint8_t>(inverted ? 255 - ink[i] : ink[i]);
       return stored;
     });
-    const PictureResult result = readJpeg(encodeJpeg(written, 95, colours));
+    const Bytes bytes = encodeJpeg(written, 95, colours);
+    testing::keepAsSeed("fuzz_jpeg",
+                        colours == testing::JpegColours::Cmyk        ? "cmyk-adobe.jpg"
+                        : colours == testing::JpegColours::CmykPlain ? "cmyk-plain.jpg"
+                                                                     : "ycck.jpg",
+                        bytes);
+    const PictureResult result = readJpeg(bytes);
     ASSERT_TRUE(result.image) << static_cast<int>(colours) << ": " << result.error;
     EXPECT_TRUE(near(pixelAt(*result.image, 1, 4), rgbOf(inks[0]), 8))
         << static_cast<int>(colours) << ": " << int{pixelAt(*result.image, 1, 4)[0]} << ", "

@@ -4,7 +4,11 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "pictures/Picture.h"
@@ -50,6 +54,23 @@ Image makeImage(int width, int height, F colourAt) {
     }
   }
   return image;
+}
+
+// The fuzz targets start from some of the tests' pictures: with
+// VEXHOLD_SEED_DIR set (to tests/data/fuzz-seeds), a test run writes them
+// there as <target>/<name>. PictureSeeds.readWhole reads them back.
+inline void keepAsSeed(const char* target, const std::string& name, const Bytes& bytes) {
+  const char* folder = std::getenv("VEXHOLD_SEED_DIR");
+  if (folder == nullptr || *folder == 0) return;
+  const std::filesystem::path dir = std::filesystem::path(folder) / target;
+  std::filesystem::create_directories(dir);
+  std::string file = name;
+  for (char& c : file) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.';
+    if (!plain) c = '-';
+  }
+  std::ofstream(dir / file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 inline std::array<std::uint8_t, 4> pixelAt(const Image& image, int x, int y) {
