@@ -27,8 +27,10 @@ struct PictureResult {
   std::string error;  // set when image is empty
 };
 
+// Each reader's comment lists the variants it takes. All give the samples as
+// stored: no gamma or colour profile is applied.
 PictureResult readBmp(std::span<const std::uint8_t> bytes);
-PictureResult readPcx(std::span<const std::uint8_t> bytes);  // 8-bit palettised and 24-bit, RLE
+PictureResult readPcx(std::span<const std::uint8_t> bytes);
 PictureResult readPng(std::span<const std::uint8_t> bytes);
 PictureResult readJpeg(std::span<const std::uint8_t> bytes);
 // By the bytes' signature, falling back to the name's extension.
