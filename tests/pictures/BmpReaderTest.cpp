@@ -251,6 +251,18 @@ TEST(BmpReader, narrowChannelsScaleToTheNearestLevel) {
   }
 }
 
+// The RGBA an 8-bit bottom-up bitmap stands for, from its palette and rows.
+std::vector<std::uint8_t> paletteImage(const BmpSpec& s) {
+  std::vector<std::uint8_t> out;
+  for (auto row = s.rows.rbegin(); row != s.rows.rend(); ++row) {
+    for (int x = 0; x < s.width; ++x) {
+      const Rgba c = s.palette[(*row)[static_cast<std::size_t>(x)]];
+      out.insert(out.end(), c.begin(), c.end());
+    }
+  }
+  return out;
+}
+
 // The OS/2 2.x header of 64 bytes, and its shortened forms down to 16 bytes
 // (fields left out are zero), give the same picture as the Windows header.
 TEST(BmpReader, os2VersionTwoHeaders) {
@@ -263,6 +275,7 @@ TEST(BmpReader, os2VersionTwoHeaders) {
   windows.rows = {{0, 1, 2, 3, 0}, {3, 3, 1, 1, 2}};
   const PictureResult reference = readBmp(makeBmp(windows));
   ASSERT_TRUE(reference.image) << reference.error;
+  ASSERT_EQ(reference.image->rgba, paletteImage(windows));
   for (const std::uint32_t infoSize : {16u, 20u, 24u, 36u, 64u}) {
     BmpSpec os2 = windows;
     os2.infoSize = infoSize;
@@ -307,7 +320,7 @@ TEST(BmpReader, pixelOffsetInsideHeadersOrPalette) {
   const Bytes good = makeBmp(s);
   const PictureResult reference = readBmp(good);
   ASSERT_TRUE(reference.image) << reference.error;
-  EXPECT_EQ(pixelAt(*reference.image, 0, 1), kRed);
+  ASSERT_EQ(reference.image->rgba, paletteImage(s));
   const std::size_t paletteAt = 54;
 
   for (const std::uint32_t offset : {0u, 14u, 54u, 62u}) {  // header, header, palette start, mid-palette
