@@ -23,6 +23,17 @@ class EditorRules {
   EditorRules(LevelData& level, EditorState& state, EditorView& view, PictureSource& pictures,
               Dialogs& dialogs);
 
+  // --- opening a level ------------------------------------------------------
+  // Makes `level` the edited level and shows all of it: the size choice
+  // (the prompt when levelSize is none of the three sizes; the level keeps
+  // its value), every cell's picture, every stair, door, trigger, box, the
+  // start, the finish and the spawns, with the slot counters set so the
+  // next placement goes to the next free slot. Nothing of the level is
+  // changed: codes the editor cannot draw are kept and shown marked, so the
+  // level saved without an edit gives the bytes it was read from. Pending
+  // placements are dropped.
+  void openLevel(const LevelData& level);
+
   // --- the grid window -----------------------------------------------------
   // Clears the cell codes and the start request. (The pointer request of
   // creation belongs to the window.)

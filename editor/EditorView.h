@@ -46,6 +46,9 @@ struct PanelView {
 struct CellView {
   bool visible = true;
   std::string picture = kEmptyCellPicture;
+  // The cell's code is one the editor cannot draw: it is kept as it is and
+  // the cell is shown marked.
+  bool unknown = false;
   friend bool operator==(const CellView&, const CellView&) = default;
 };
 
@@ -58,6 +61,9 @@ struct MarkerView {
   std::string picture;
   int left = 0;  // canvas pixels
   int top = 0;
+  // The object has a code the editor cannot draw (a stair's code, a door's
+  // direction): it is kept as it is and the marker is shown marked.
+  bool unknown = false;
   friend bool operator==(const MarkerView&, const MarkerView&) = default;
 };
 

@@ -104,6 +104,17 @@ void Tform2::FormActivate() {
   showView();
 }
 
+void Tform2::openLevel(const LevelData& level) {
+  rules_.openLevel(level);
+  if (panel_.ComboBox1 != nullptr) {
+    const QString size = QString::fromStdString(view_.panel.sizeText);
+    const int item = panel_.ComboBox1->findText(size);
+    panel_.ComboBox1->setCurrentIndex(item);
+    if (item < 0) panel_.ComboBox1->setEditText(size);
+  }
+  showView();
+}
+
 void Tform2::cellClicked(int cellNumber) {
   readPanel();
   rules_.veranderplaatje(cellNumber);

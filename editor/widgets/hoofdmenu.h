@@ -38,6 +38,9 @@ class Tform2 : public QWidget {
   // pictures report them.
   void cellClicked(int cellNumber);
   void cellMouseMoved(int cellNumber, int x, int y);
+  // Shows `level` (a loaded file) for editing: the grid, the markers and the
+  // size box; see EditorRules::openLevel.
+  void openLevel(const LevelData& level);
 
   // Runs a panel handler: reads the panel's ticks and texts, runs the
   // handler, shows the outcome on the grid and on the panel's tool boxes.
