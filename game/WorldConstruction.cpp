@@ -86,9 +86,13 @@ void GameSession::BuildDoor(std::size_t slot) {
   const float x = level.doorPos[slot].x;
   const float z = level.doorPos[slot].z;
   if (dir == 2)
-    door.AddWall(globals->TextureIndex("deur"), x + 50, z, x + 50, z - 100, 100, 0, 1.0f, 1.0f, 0, false);
+    door.AddWall(
+        globals->TextureIndex("deur"),
+        {.from = {x + 50, z}, .to = {x + 50, z - 100}, .height = 100, .altitude = 0, .tiles = {1.0f, 1.0f}});
   if (dir == 1)
-    door.AddWall(globals->TextureIndex("deur"), x, z - 50, x + 100, z - 50, 100, 0, 1.0f, 1.0f, 0, false);
+    door.AddWall(
+        globals->TextureIndex("deur"),
+        {.from = {x, z - 50}, .to = {x + 100, z - 50}, .height = 100, .altitude = 0, .tiles = {1.0f, 1.0f}});
   door.SetMeshTexture(globals->TextureIndex("deur"), 1.0f);
 }
 
@@ -109,10 +113,14 @@ void GameSession::BuildStair(std::size_t slot) {
 void GameSession::BuildGroundAndOuterWalls() {
   const float L = level.levelSize;
   tv::TTVMesh& ground = *groundMesh;
-  ground.AddWall(globals->TextureIndex("halltexture"), L, -L, -L, -L, 110, 0, 10.0f, 2.0f, 0, false);
-  ground.AddWall(globals->TextureIndex("halltexture"), -L, -L, -L, L, 110, 0, 10.0f, 2.0f, 0, false);
-  ground.AddWall(globals->TextureIndex("HallTexture"), -L, L, L, L, 110, 0, 10.0f, 2.0f, 0, false);
-  ground.AddWall(globals->TextureIndex("halltexture"), L, L, L, -L, 110, 0, 10.0f, 2.0f, 0, false);
+  ground.AddWall(globals->TextureIndex("halltexture"),
+                 {.from = {L, -L}, .to = {-L, -L}, .height = 110, .altitude = 0, .tiles = {10.0f, 2.0f}});
+  ground.AddWall(globals->TextureIndex("halltexture"),
+                 {.from = {-L, -L}, .to = {-L, L}, .height = 110, .altitude = 0, .tiles = {10.0f, 2.0f}});
+  ground.AddWall(globals->TextureIndex("HallTexture"),
+                 {.from = {-L, L}, .to = {L, L}, .height = 110, .altitude = 0, .tiles = {10.0f, 2.0f}});
+  ground.AddWall(globals->TextureIndex("halltexture"),
+                 {.from = {L, L}, .to = {L, -L}, .height = 110, .altitude = 0, .tiles = {10.0f, 2.0f}});
   ground.SetMeshTexture(globals->TextureIndex("halltexture"), -1.0f);
   ground.AddFloor(globals->TextureIndex("vloer"), -L, -L, L, L, 0, L / 50, L / 50, -1, false);
 }
@@ -130,7 +138,8 @@ void GameSession::BuildCell(std::size_t k) {
   tv::TTVMesh& walls = *wallMesh[k];
   const WallSegments segments = segmentsOfCode(code);
   auto addWall = [&](float x1, float z1, float x2, float z2) {
-    walls.AddWall(globals->TextureIndex("halltexture"), x1, z1, x2, z2, 100, 0, 2.0f, 2.0f, 0, false);
+    walls.AddWall(globals->TextureIndex("halltexture"),
+                  {.from = {x1, z1}, .to = {x2, z2}, .height = 100, .altitude = 0, .tiles = {2.0f, 2.0f}});
     walls.SetMeshTexture(globals->TextureIndex("halltexture"), -1.0f);
   };
   if (segments.west) addWall(x0, z0, x0, z0 - 100);

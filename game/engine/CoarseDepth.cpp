@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "game/engine/VecMath.h"
+#include "common/VecMath.h"
 
 namespace vex::tv {
 

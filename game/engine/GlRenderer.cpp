@@ -9,7 +9,7 @@
 #include <set>
 #include <vector>
 
-#include "game/engine/CoarseDepth.h"
+#include "common/VecMath.h"
 #include "game/engine/GlFunctions.h"
 #include "game/engine/GlProgram.h"
 #include "game/engine/GlShaders.h"
@@ -17,7 +17,7 @@
 #include "game/engine/Renderer.h"
 #include "game/engine/SceneState.h"
 #include "game/engine/TTVEngine.h"
-#include "game/engine/VecMath.h"
+#include "game/engine/ViewCulling.h"
 #include "game/engine/ViewMath.h"
 #include "game/engine/WorldGeometry.h"
 
@@ -48,11 +48,11 @@ class GlRenderer final : public Renderer {
   bool init(std::string& error);
 
   void beginFrame(bool clearDepthOnly) override;
-  void drawSky(TTVScene::Impl& scene, const SkyFaces& faces) override;
-  void drawActor(TTVScene::Impl& scene, const ActorDrawing& actor) override;
-  void queueMesh(TTVScene::Impl& scene, const MeshData& mesh) override;
+  void drawSky(const SceneState& scene, const SkyFaces& faces) override;
+  void drawActor(const SceneState& scene, const ActorDrawing& actor) override;
+  void queueMesh(const SceneState& scene, const MeshData& mesh) override;
   void endFrame() override;
-  void forgetScene(const TTVScene::Impl& scene) override;
+  void forgetScene(const SceneState& scene) override;
   int drawCallsLastFrame() const override { return lastDrawCalls_; }
   void setNaiveDrawing(bool naive) override { naive_ = naive; }
 
@@ -70,25 +70,21 @@ class GlRenderer final : public Renderer {
     GLuint vao = 0, vbo = 0, placeBuffer = 0, placeTexture = 0;
     WorldGeometry geometry;  // without its vertices once they are uploaded
     std::vector<DrawList> lists;
-    std::vector<Vec3> positions;
     std::vector<float> uploadedPlaces;
     std::vector<std::uint8_t> queued;
-    std::vector<std::uint8_t> visible;  // queued and not hidden behind nearer meshes
-    std::vector<std::pair<float, std::size_t>> byDistance;
-    CoarseDepth occlusion;
+    ViewCulling culling;
     bool anyQueued = false;
     std::map<int, GlTexture> textures;
     std::map<const Md2Model*, ActorMesh> actors;
   };
 
-  Mat4 viewProjection(const TTVScene::Impl& scene, bool atInfinity) const;
-  GLuint texture(TTVScene::Impl& scene, SceneCache& cache, int index);
+  Mat4 viewProjection(const SceneState& scene, bool atInfinity) const;
+  GLuint texture(const SceneState& scene, SceneCache& cache, int index);
   GLuint upload(const pictures::Image& image, TextureWrap wrap);
   ActorMesh& actorMesh(SceneCache& cache, const Md2Model& model);
-  void uploadWorld(TTVScene::Impl& scene, SceneCache& cache);
-  void uploadPlaces(const TTVScene::Impl& scene, SceneCache& cache);
-  void drawWorld(TTVScene::Impl& scene, SceneCache& cache);
-  void leaveOutHidden(const TTVScene::Impl& scene, SceneCache& cache, const Mat4& viewProjection);
+  void uploadWorld(const SceneState& scene, SceneCache& cache);
+  void uploadPlaces(const SceneState& scene, SceneCache& cache);
+  void drawWorld(const SceneState& scene, SceneCache& cache);
   void release(SceneCache& cache);
   void drawPendingSky();
   void draw(GLint first, GLsizei count) {
@@ -101,10 +97,10 @@ class GlRenderer final : public Renderer {
   Program world_, actor_, sky_;
   GLuint placeholder_ = 0, skySampler_ = 0, skyVao_ = 0, skyVbo_ = 0;
   struct PendingSky {
-    TTVScene::Impl* scene;
+    const SceneState* scene;
     SkyFaces faces;
   };
-  std::map<TTVScene::Impl*, SceneCache> scenes_;
+  std::map<const SceneState*, SceneCache> scenes_;
   std::optional<PendingSky> pendingSky_;
   bool inFrame_ = false, naive_ = false;
   int drawCalls_ = 0, lastDrawCalls_ = 0;
@@ -183,8 +179,8 @@ void GlRenderer::release(SceneCache& cache) {
   cache = SceneCache{};
 }
 
-void GlRenderer::forgetScene(const TTVScene::Impl& scene) {
-  const auto found = scenes_.find(const_cast<TTVScene::Impl*>(&scene));
+void GlRenderer::forgetScene(const SceneState& scene) {
+  const auto found = scenes_.find(&scene);
   if (pendingSky_ && pendingSky_->scene == &scene) pendingSky_.reset();
   if (found == scenes_.end()) return;
   if (surface_.makeCurrent()) release(found->second);
@@ -209,10 +205,9 @@ void GlRenderer::beginFrame(bool clearDepthOnly) {
   gl_.Disable(GL_CULL_FACE);  // faces show from both sides
 }
 
-Mat4 GlRenderer::viewProjection(const TTVScene::Impl& scene, bool atInfinity) const {
+Mat4 GlRenderer::viewProjection(const SceneState& scene, bool atInfinity) const {
   const float aspect = surface_.height() > 0 ? float(surface_.width()) / float(surface_.height()) : 1.0f;
-  const Mat4 view = atInfinity ? lookDirection(scene.eye, scene.target) : lookAt(scene.eye, scene.target);
-  return perspective(scene.fovDegrees, aspect, scene.farDistance) * view;
+  return tv::viewProjection(scene.camera, aspect, atInfinity);
 }
 
 GLuint GlRenderer::upload(const pictures::Image& image, TextureWrap wrap) {
@@ -232,7 +227,7 @@ GLuint GlRenderer::upload(const pictures::Image& image, TextureWrap wrap) {
   return id;
 }
 
-GLuint GlRenderer::texture(TTVScene::Impl& scene, SceneCache& cache, int index) {
+GLuint GlRenderer::texture(const SceneState& scene, SceneCache& cache, int index) {
   const TextureEntry* entry = scene.textures.at(index);
   if (!entry) return placeholder_;
   GlTexture& t = cache.textures[index];
@@ -254,14 +249,14 @@ GLuint GlRenderer::texture(TTVScene::Impl& scene, SceneCache& cache, int index) 
 
 // The sky waits for the end of the frame and fills only what nothing else
 // covered: at the far plane behind every depth, it costs no shading under walls.
-void GlRenderer::drawSky(TTVScene::Impl& scene, const SkyFaces& faces) {
+void GlRenderer::drawSky(const SceneState& scene, const SkyFaces& faces) {
   if (!inFrame_) return;
   pendingSky_ = PendingSky{&scene, faces};
 }
 
 void GlRenderer::drawPendingSky() {
   if (!pendingSky_) return;
-  TTVScene::Impl& scene = *pendingSky_->scene;
+  const SceneState& scene = *pendingSky_->scene;
   SceneCache& cache = scenes_[&scene];
   gl_.UseProgram(sky_.id);
   const Mat4 vp = viewProjection(scene, true);
@@ -289,7 +284,7 @@ GlRenderer::ActorMesh& GlRenderer::actorMesh(SceneCache& cache, const Md2Model& 
     for (const Md2Model::Triangle& tri : model.triangles) {
       const Vec3 a = frame.vertices[tri.vertex[0]], b = frame.vertices[tri.vertex[1]],
                  c = frame.vertices[tri.vertex[2]];
-      const Vec3 n = normalised(cross(b - a, c - a));
+      const Vec3 n = normalisedOrZero(cross(b - a, c - a));
       for (const Vec3& p : {a, b, c}) frames.insert(frames.end(), {p.x, p.y, p.z, n.x, n.y, n.z});
     }
   std::vector<float> uvs;
@@ -317,7 +312,7 @@ GlRenderer::ActorMesh& GlRenderer::actorMesh(SceneCache& cache, const Md2Model& 
   return mesh;
 }
 
-void GlRenderer::drawActor(TTVScene::Impl& scene, const ActorDrawing& actor) {
+void GlRenderer::drawActor(const SceneState& scene, const ActorDrawing& actor) {
   if (!inFrame_ || !actor.model || actor.model->triangles.empty()) return;
   SceneCache& cache = scenes_[&scene];
   ActorMesh& mesh = actorMesh(cache, *actor.model);
@@ -327,7 +322,7 @@ void GlRenderer::drawActor(TTVScene::Impl& scene, const ActorDrawing& actor) {
   gl_.UniformMatrix4fv(actor_.viewProj, 1, GL_FALSE, vp.m.data());
   gl_.UniformMatrix4fv(actor_.model, 1, GL_FALSE, model.m.data());
   gl_.Uniform1f(actor_.blend, actor.blend.weight);
-  const Vec3 light = normalised({0.6f, 0.75f, 0.25f});
+  const Vec3 light = normalisedOrZero({0.6f, 0.75f, 0.25f});
   gl_.Uniform3f(actor_.light, light.x, light.y, light.z);
   gl_.ActiveTexture(GL_TEXTURE0);
   gl_.BindTexture(GL_TEXTURE_2D, texture(scene, cache, actor.texture));
@@ -345,7 +340,7 @@ void GlRenderer::drawActor(TTVScene::Impl& scene, const ActorDrawing& actor) {
   gl_.BindVertexArray(0);
 }
 
-void GlRenderer::queueMesh(TTVScene::Impl& scene, const MeshData& mesh) {
+void GlRenderer::queueMesh(const SceneState& scene, const MeshData& mesh) {
   if (!inFrame_) return;
   SceneCache& cache = scenes_[&scene];
   if (cache.queued.size() < scene.meshes.size()) cache.queued.resize(scene.meshes.size(), 0);
@@ -354,7 +349,7 @@ void GlRenderer::queueMesh(TTVScene::Impl& scene, const MeshData& mesh) {
   cache.anyQueued = true;
 }
 
-void GlRenderer::uploadWorld(TTVScene::Impl& scene, SceneCache& cache) {
+void GlRenderer::uploadWorld(const SceneState& scene, SceneCache& cache) {
   cache.geometry = buildWorldGeometry(scene.meshPointers());
   const WorldGeometry& geometry = cache.geometry;
   cache.uploadedPlaces.clear();
@@ -384,7 +379,7 @@ void GlRenderer::uploadWorld(TTVScene::Impl& scene, SceneCache& cache) {
 
 // Each mesh's place and whether it is drawn this frame, uploaded only when
 // something changed: a sinking door costs a few bytes, not a new level.
-void GlRenderer::uploadPlaces(const TTVScene::Impl& scene, SceneCache& cache) {
+void GlRenderer::uploadPlaces(const SceneState& scene, SceneCache& cache) {
   std::vector<float> places(std::max<std::size_t>(scene.meshes.size(), 1) * 4, 0.0f);
   for (std::size_t i = 0; i < scene.meshes.size(); ++i) {
     const Vec3 p = scene.meshes[i]->position;
@@ -407,7 +402,7 @@ void GlRenderer::uploadPlaces(const TTVScene::Impl& scene, SceneCache& cache) {
   gl_.ActiveTexture(GL_TEXTURE0);
 }
 
-void GlRenderer::drawWorld(TTVScene::Impl& scene, SceneCache& cache) {
+void GlRenderer::drawWorld(const SceneState& scene, SceneCache& cache) {
   if (cache.version != scene.geometryVersion) uploadWorld(scene, cache);
   if (cache.geometry.batches.empty()) return;
   gl_.UseProgram(world_.id);
@@ -425,10 +420,7 @@ void GlRenderer::drawWorld(TTVScene::Impl& scene, SceneCache& cache) {
       draw(range.first, range.count);
     }
   } else {
-    cache.positions.resize(scene.meshes.size());
-    for (std::size_t i = 0; i < scene.meshes.size(); ++i) cache.positions[i] = scene.meshes[i]->position;
-    leaveOutHidden(scene, cache, vp);
-    orderFrontToBack(cache.geometry, cache.positions, cache.visible, scene.eye, vp, cache.lists);
+    cache.culling.select(scene, cache.geometry, cache.queued, vp, cache.lists);
     for (const DrawList& list : cache.lists) {
       gl_.BindTexture(GL_TEXTURE_2D, texture(scene, cache, list.texture));
       gl_.MultiDrawArrays(GL_TRIANGLES, list.first.data(), list.count.data(),
@@ -437,35 +429,6 @@ void GlRenderer::drawWorld(TTVScene::Impl& scene, SceneCache& cache) {
     }
   }
   gl_.BindVertexArray(0);
-}
-
-// Behind the nearest walls of a maze lie most of the level's faces; the
-// rasteriser would test every pixel of them against the depth buffer only to
-// turn them away. Meshes are taken nearest first: one wholly behind those
-// already taken is left out, the others become occluders themselves.
-void GlRenderer::leaveOutHidden(const TTVScene::Impl& scene, SceneCache& cache, const Mat4& viewProjection) {
-  constexpr std::size_t kMaxOccluderFaces = 16;  // bigger meshes cost more to add than they save
-  cache.visible.assign(cache.queued.begin(), cache.queued.end());
-  cache.byDistance.clear();
-  const auto& extents = cache.geometry.extents;
-  for (std::size_t i = 0; i < cache.visible.size() && i < extents.size() && i < cache.positions.size(); ++i) {
-    if (!cache.visible[i]) continue;
-    const Vec3 d = extents[i].centre + cache.positions[i] - scene.eye;
-    const float key = dot(d, d);
-    cache.byDistance.push_back({std::isfinite(key) ? key : std::numeric_limits<float>::max(), i});
-  }
-  std::sort(cache.byDistance.begin(), cache.byDistance.end());
-  cache.occlusion.clear(viewProjection);
-  for (const auto& [key, i] : cache.byDistance) {
-    const Vec3 centre = extents[i].centre + cache.positions[i];
-    const Vec3 reach{extents[i].radius, extents[i].radius, extents[i].radius};
-    if (!cache.occlusion.mayBeVisible(centre - reach, centre + reach)) {
-      cache.visible[i] = 0;
-      continue;
-    }
-    const MeshData& mesh = *scene.meshes[i];
-    if (mesh.faces.size() <= kMaxOccluderFaces) cache.occlusion.addFaces(mesh.faces, mesh.position);
-  }
 }
 
 void GlRenderer::endFrame() {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/VecMath.h"
 #include "game/engine/SegmentTests.h"
-#include "game/engine/VecMath.h"
 
 namespace vex::tv {
 
@@ -34,8 +34,8 @@ void faceBounds(const Vec3 (&corner)[4], float& minX, float& maxX, float& minZ, 
 
 // Only a flat face gets a plane; a twisted quad is always tested exactly.
 void setPlaneOf(Vec3 (&corner)[4], Vec3& normal, float& offset, bool& planar) {
-  normal = normalised(cross(corner[1] - corner[0], corner[2] - corner[0]));
-  if (normal == Vec3{}) normal = normalised(cross(corner[2] - corner[0], corner[3] - corner[0]));
+  normal = normalisedOrZero(cross(corner[1] - corner[0], corner[2] - corner[0]));
+  if (normal == Vec3{}) normal = normalisedOrZero(cross(corner[2] - corner[0], corner[3] - corner[0]));
   offset = dot(normal, corner[0]);
   planar = normal != Vec3{} && std::isfinite(offset);
   if (!planar) return;

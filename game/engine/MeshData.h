@@ -1,12 +1,21 @@
 #pragma once
-// The geometry behind a named mesh. Owned by the scene; TTVMesh is a handle.
+// The geometry of the scene's meshes: a face as built, and the faces, place and
+// texture behind a named mesh. Owned by the scene; TTVMesh is a handle onto it.
 
 #include <string>
 #include <vector>
 
-#include "game/engine/TTVMesh.h"
+#include "game/engine/EngineTypes.h"
 
 namespace vex::tv {
+
+// One face as built: four corners (a triangle repeats its last corner),
+// texture coordinates and the texture index.
+struct Face {
+  Vec3 corner[4];
+  float u[4] = {}, v[4] = {};
+  int texture = -1;
+};
 
 struct MeshData {
   std::string name;

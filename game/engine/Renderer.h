@@ -1,6 +1,7 @@
 #pragma once
 // What the engine asks of a renderer. The OpenGL one is the only code that
-// touches GL; headless engines have none.
+// touches GL; headless engines have none. A renderer reads a scene's state and
+// never changes it: scene -> draw lists (ViewCulling.h) -> GL.
 
 #include <array>
 #include <memory>
@@ -8,11 +9,11 @@
 
 #include "game/engine/AnimationPlayer.h"
 #include "game/engine/EngineTypes.h"
-#include "game/engine/TTVScene.h"
 
 namespace vex::tv {
 
 struct MeshData;
+struct SceneState;
 
 struct ActorDrawing {
   const Md2Model* model = nullptr;
@@ -31,11 +32,11 @@ class Renderer {
   // Actors are drawn at once, in the order called; meshes are gathered and
   // drawn together, batched by texture, when the frame ends, and the sky
   // after them behind everything (the picture is the same as drawing it first).
-  virtual void drawSky(TTVScene::Impl& scene, const SkyFaces& faces) = 0;
-  virtual void drawActor(TTVScene::Impl& scene, const ActorDrawing& actor) = 0;
-  virtual void queueMesh(TTVScene::Impl& scene, const MeshData& mesh) = 0;
+  virtual void drawSky(const SceneState& scene, const SkyFaces& faces) = 0;
+  virtual void drawActor(const SceneState& scene, const ActorDrawing& actor) = 0;
+  virtual void queueMesh(const SceneState& scene, const MeshData& mesh) = 0;
   virtual void endFrame() = 0;  // draws what was queued and shows the frame
-  virtual void forgetScene(const TTVScene::Impl& scene) = 0;
+  virtual void forgetScene(const SceneState& scene) = 0;
   virtual int drawCallsLastFrame() const = 0;
   virtual void setNaiveDrawing(bool naive) = 0;
 };

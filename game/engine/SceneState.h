@@ -1,5 +1,7 @@
 #pragma once
-// Everything a scene holds: meshes, textures, the hit grid, the view.
+// The state behind one TTVScene: meshes, textures, hit grid, models and camera.
+// The scene's handles (meshes, camera, actors) change it through the scene; a
+// renderer is handed it as const and only reads it.
 
 #include <cstdint>
 #include <map>
@@ -11,25 +13,25 @@
 #include "game/engine/HitGrid.h"
 #include "game/engine/Md2Model.h"
 #include "game/engine/MeshData.h"
-#include "game/engine/TTVScene.h"
 #include "game/engine/TextureRegistry.h"
+#include "game/engine/ViewMath.h"
 
 namespace vex::tv {
 
-struct TTVScene::Impl {
-  explicit Impl(TTVEngine& e) : engine(e) {}
+class TTVEngine;
+
+struct SceneState {
+  explicit SceneState(TTVEngine& e) : engine(e) {}
 
   TTVEngine& engine;
-  std::vector<std::unique_ptr<MeshData>> meshes;
+  std::vector<std::unique_ptr<MeshData>> meshes;  // by MeshData::index
   TextureRegistry textures;
 
   HitGrid grid;
   bool gridCurrent = false;  // false: rebuilt before the next hit test
   std::vector<MeshData*> movingMeshes;
 
-  float fovDegrees = 60;
-  float farDistance = 10000;
-  Vec3 eye, target{1, 0, 0};
+  CameraView camera;
 
   // Models by normalised file name, shared by every actor that loads them;
   // files that failed are remembered so each is reported once.
@@ -52,7 +54,7 @@ struct TTVScene::Impl {
     movingMeshes.push_back(&mesh);
     gridCurrent = false;
   }
-  // Both the mesh and texture lists as plain pointers.
+  // The meshes as plain pointers, in index order.
   std::vector<MeshData*> meshPointers() const {
     std::vector<MeshData*> out;
     out.reserve(meshes.size());

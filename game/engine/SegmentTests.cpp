@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/engine/VecMath.h"
+#include "common/VecMath.h"
 
 namespace vex::tv {
 

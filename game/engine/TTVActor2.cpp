@@ -4,13 +4,14 @@
 #include <cmath>
 #include <iostream>
 
+#include "common/VecMath.h"
 #include "game/engine/AnimationPlayer.h"
 #include "game/engine/Md2Model.h"
 #include "game/engine/Renderer.h"
 #include "game/engine/SceneState.h"
 #include "game/engine/SegmentTests.h"
 #include "game/engine/TTVEngine.h"
-#include "game/engine/VecMath.h"
+#include "game/engine/TTVScene.h"
 
 namespace vex::tv {
 
@@ -66,7 +67,7 @@ TTVActor2::~TTVActor2() = default;
 
 void TTVActor2::LoadModel(std::string_view file, std::string_view, bool, bool) {
   const DataFiles& files = impl_->scene.engine().Files();
-  TTVScene::Impl& scene = impl_->scene.impl();
+  SceneState& scene = impl_->scene.state();
   const std::string key = lowerCase(DataFiles::normalise(file));
   auto cached = scene.models.find(key);
   if (cached == scene.models.end()) {
@@ -198,7 +199,7 @@ void TTVActor2::RenderActor() {
   drawing.rotation = impl_->rotation;
   drawing.scale = impl_->scale;
   drawing.texture = impl_->texture;
-  renderer->drawActor(impl_->scene.impl(), drawing);
+  renderer->drawActor(impl_->scene.state(), drawing);
 }
 
 bool TTVActor2::HasModel() const {

@@ -3,6 +3,7 @@
 #include "game/engine/Renderer.h"
 #include "game/engine/SceneState.h"
 #include "game/engine/TTVEngine.h"
+#include "game/engine/TTVScene.h"
 
 namespace vex::tv {
 
@@ -21,7 +22,7 @@ void TTVAtmosphere::RenderSky() {
   if (!enabled_) return;
   Renderer* renderer = scene_.engine().renderer();
   if (!renderer) return;
-  renderer->drawSky(scene_.impl(), {faces_[0], faces_[1], faces_[2], faces_[3], faces_[4], faces_[5]});
+  renderer->drawSky(scene_.state(), {faces_[0], faces_[1], faces_[2], faces_[3], faces_[4], faces_[5]});
 }
 
 }  // namespace vex::tv

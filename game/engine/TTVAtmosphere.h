@@ -1,4 +1,5 @@
 #pragma once
+// The sky box: six pictures on a cube around the eye, drawn behind everything.
 
 namespace vex::tv {
 

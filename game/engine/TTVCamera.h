@@ -1,4 +1,6 @@
 #pragma once
+// The scene's camera: where the eye is and what it looks at. Setting it moves
+// the view every renderer draws the scene from.
 
 #include "game/engine/EngineTypes.h"
 

@@ -1,4 +1,6 @@
 #pragma once
+// Engine-wide look-ups the game makes by name: textures by the name they were
+// loaded under, whatever the letter case.
 
 #include <string_view>
 

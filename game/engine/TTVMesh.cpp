@@ -1,9 +1,10 @@
 #include "game/engine/TTVMesh.h"
 
+#include "common/VecMath.h"
 #include "game/engine/Renderer.h"
 #include "game/engine/SceneState.h"
 #include "game/engine/TTVEngine.h"
-#include "game/engine/VecMath.h"
+#include "game/engine/TTVScene.h"
 
 namespace vex::tv {
 
@@ -35,13 +36,13 @@ void TTVMesh::AttachMesh(MeshHandle mesh) {
   mesh_ = mesh;
 }
 
-void TTVMesh::AddWall(int texture, float x1, float z1, float x2, float z2, float height, float altitude,
-                      float tileU, float tileV, int, bool) {
+void TTVMesh::AddWall(int texture, const WallSpec& wall) {
   if (!mesh_) return;
-  const float top = altitude + height;
-  mesh_->faces.push_back(
-      makeFace(texture, {x1, top, z1}, {x2, top, z2}, {x2, altitude, z2}, {x1, altitude, z1}, tileU, tileV));
-  scene_.impl().geometryChanged();
+  const auto [from, to, height, foot, tiles] = wall;
+  const float top = foot + height;
+  mesh_->faces.push_back(makeFace(texture, {from.x, top, from.z}, {to.x, top, to.z}, {to.x, foot, to.z},
+                                  {from.x, foot, from.z}, tiles.u, tiles.v));
+  scene_.state().geometryChanged();
 }
 
 void TTVMesh::AddFloor(int texture, float x1, float z1, float x2, float z2, float altitude, float tileU,
@@ -49,14 +50,14 @@ void TTVMesh::AddFloor(int texture, float x1, float z1, float x2, float z2, floa
   if (!mesh_) return;
   mesh_->faces.push_back(makeFace(texture, {x1, altitude, z1}, {x2, altitude, z1}, {x2, altitude, z2},
                                   {x1, altitude, z2}, tileU, tileV));
-  scene_.impl().geometryChanged();
+  scene_.state().geometryChanged();
 }
 
 void TTVMesh::AddQuad(int texture, Vec3 p1, Vec3 p2, Vec3 p3, Vec3 p4, float tileU, float tileV, int, bool) {
   if (!mesh_) return;
   // p1-p2 is one edge and p3-p4 the opposite one, so around the face it is p1, p2, p4, p3.
   mesh_->faces.push_back(makeFace(texture, p1, p2, p4, p3, tileU, tileV));
-  scene_.impl().geometryChanged();
+  scene_.state().geometryChanged();
 }
 
 void TTVMesh::AddBox(float sizeX, float sizeY, float sizeZ, bool) {
@@ -70,31 +71,31 @@ void TTVMesh::AddBox(float sizeX, float sizeY, float sizeZ, bool) {
   f.push_back(makeFace(t, {-x, y, -z}, {-x, y, z}, {-x, -y, z}, {-x, -y, -z}, 1, 1));  // west
   f.push_back(makeFace(t, {-x, y, -z}, {x, y, -z}, {x, y, z}, {-x, y, z}, 1, 1));      // top
   f.push_back(makeFace(t, {-x, -y, z}, {x, -y, z}, {x, -y, -z}, {-x, -y, -z}, 1, 1));  // bottom
-  scene_.impl().geometryChanged();
+  scene_.state().geometryChanged();
 }
 
 void TTVMesh::SetMeshPosition(float x, float y, float z) {
   if (!mesh_) return;
   mesh_->position = {x, y, z};
-  scene_.impl().meshMoved(*mesh_);
+  scene_.state().meshMoved(*mesh_);
 }
 
 void TTVMesh::MoveMesh(float dx, float dy, float dz) {
   if (!mesh_) return;
   mesh_->position = mesh_->position + Vec3{dx, dy, dz};
-  scene_.impl().meshMoved(*mesh_);
+  scene_.state().meshMoved(*mesh_);
 }
 
 void TTVMesh::SetMeshTexture(int texture, float) {
   if (!mesh_) return;
   mesh_->texture = texture;
   for (Face& face : mesh_->faces) face.texture = texture;
-  scene_.impl().geometryChanged();
+  scene_.state().geometryChanged();
 }
 
 void TTVMesh::RenderMesh() {
   if (!mesh_) return;
-  if (Renderer* r = scene_.engine().renderer()) r->queueMesh(scene_.impl(), *mesh_);
+  if (Renderer* r = scene_.engine().renderer()) r->queueMesh(scene_.state(), *mesh_);
 }
 
 std::string TTVMesh::Name() const {

@@ -5,17 +5,28 @@
 #include <vector>
 
 #include "game/engine/EngineTypes.h"
+#include "game/engine/MeshData.h"
 
 namespace vex::tv {
 
 class TTVScene;
 
-// One face as built: four corners (a triangle repeats its last corner),
-// texture coordinates and the texture index.
-struct Face {
-  Vec3 corner[4];
-  float u[4] = {}, v[4] = {};
-  int texture = -1;
+// A point on the ground plane, and how often a picture repeats across a face.
+struct GroundPoint {
+  float x = 0, z = 0;
+};
+struct Tiles {
+  float u = 1, v = 1;  // along the first edge, down the second
+};
+
+// A vertical wall from `from` to `to`, `height` high with its foot at
+// `altitude`; seen from its first corner's side, `from` is on the left. The
+// fields keep the order of the game's wall calls.
+struct WallSpec {
+  GroundPoint from, to;
+  float height = 0;
+  float altitude = 0;
+  Tiles tiles;
 };
 
 class TTVMesh {
@@ -23,8 +34,7 @@ class TTVMesh {
   explicit TTVMesh(TTVScene& scene);
 
   void AttachMesh(MeshHandle mesh);
-  void AddWall(int texture, float x1, float z1, float x2, float z2, float height, float altitude, float tileU,
-               float tileV, int, bool);
+  void AddWall(int texture, const WallSpec& wall);
   void AddFloor(int texture, float x1, float z1, float x2, float z2, float altitude, float tileU, float tileV,
                 int option, bool);
   void AddQuad(int texture, Vec3 p1, Vec3 p2, Vec3 p3, Vec3 p4, float tileU, float tileV, int, bool);

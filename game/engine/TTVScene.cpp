@@ -2,42 +2,42 @@
 
 #include <cmath>
 
+#include "common/VecMath.h"
 #include "game/engine/Renderer.h"
 #include "game/engine/SceneState.h"
 #include "game/engine/SegmentTests.h"
 #include "game/engine/TTVEngine.h"
-#include "game/engine/VecMath.h"
 
 namespace vex::tv {
 
-TTVScene::TTVScene(TTVEngine& engine) : impl_(std::make_unique<Impl>(engine)) {}
+TTVScene::TTVScene(TTVEngine& engine) : state_(std::make_unique<SceneState>(engine)) {}
 
 TTVScene::~TTVScene() {
-  if (Renderer* r = impl_->engine.renderer()) r->forgetScene(*impl_);
+  if (Renderer* r = state_->engine.renderer()) r->forgetScene(*state_);
 }
 
 MeshHandle TTVScene::CreateNamedMesh(std::string_view name) {
   auto mesh = std::make_unique<MeshData>();
   mesh->name = std::string(name);
-  mesh->index = static_cast<int>(impl_->meshes.size());
-  impl_->meshes.push_back(std::move(mesh));
-  impl_->geometryChanged();
-  return impl_->meshes.back().get();
+  mesh->index = static_cast<int>(state_->meshes.size());
+  state_->meshes.push_back(std::move(mesh));
+  state_->geometryChanged();
+  return state_->meshes.back().get();
 }
 
 int TTVScene::LoadTexture(std::string_view file, int option, int, std::string_view name) {
   // Faces name textures by index, so a new picture needs no new geometry.
-  return impl_->textures.load(file, option, name, impl_->engine.Files());
+  return state_->textures.load(file, option, name, state_->engine.Files());
 }
 
 int TTVScene::LoadTextureImage(std::string_view name, pictures::Image image, int option) {
-  return impl_->textures.add(name, std::move(image), wrapFromOption(option));
+  return state_->textures.add(name, std::move(image), wrapFromOption(option));
 }
 
 void TTVScene::SetViewFrustum(float fovDegrees, float farDistance) {
   // Keep the projection sane whatever arrives: a usable angle, a far plane beyond the near one.
-  if (std::isfinite(fovDegrees) && fovDegrees > 1 && fovDegrees < 179) impl_->fovDegrees = fovDegrees;
-  if (std::isfinite(farDistance) && farDistance > 2) impl_->farDistance = farDistance;
+  if (std::isfinite(fovDegrees) && fovDegrees > 1 && fovDegrees < 179) state_->camera.fovDegrees = fovDegrees;
+  if (std::isfinite(farDistance) && farDistance > 2) state_->camera.farDistance = farDistance;
 }
 
 // The game only asks whether a segment meets the level, so the search stops
@@ -46,7 +46,7 @@ void TTVScene::SetViewFrustum(float fovDegrees, float farDistance) {
 bool TTVScene::SceneHitTest(Vec3 from, Vec3 to, HitInfo& info, int, int, bool) {
   info = HitInfo{};
   if (!isFinite(from) || !isFinite(to)) return false;
-  Impl& s = *impl_;
+  SceneState& s = *state_;
   if (!s.gridCurrent) {
     s.grid.build(s.meshPointers());
     s.gridCurrent = true;
@@ -69,25 +69,25 @@ bool TTVScene::SceneHitTest(Vec3 from, Vec3 to, HitInfo& info, int, int, bool) {
 }
 
 int TTVScene::TextureIndexOf(std::string_view name) const {
-  return impl_->textures.indexOf(name);
+  return state_->textures.indexOf(name);
 }
 
 MeshHandle TTVScene::FindMesh(std::string_view name) const {
-  for (const auto& mesh : impl_->meshes)
+  for (const auto& mesh : state_->meshes)
     if (mesh->name == name) return mesh.get();
   return nullptr;
 }
 
 std::vector<MeshHandle> TTVScene::Meshes() const {
-  return impl_->meshPointers();
+  return state_->meshPointers();
 }
 
 TTVEngine& TTVScene::engine() {
-  return impl_->engine;
+  return state_->engine;
 }
 
-TTVScene::Impl& TTVScene::impl() {
-  return *impl_;
+SceneState& TTVScene::state() {
+  return *state_;
 }
 
 }  // namespace vex::tv

@@ -14,6 +14,7 @@
 namespace vex::tv {
 
 class TTVEngine;
+struct SceneState;
 
 class TTVScene {
  public:
@@ -39,11 +40,11 @@ class TTVScene {
   std::vector<MeshHandle> Meshes() const;
   TTVEngine& engine();
 
-  struct Impl;
-  Impl& impl();
+  // What the scene holds, for the engine's other objects (SceneState.h).
+  SceneState& state();
 
  private:
-  std::unique_ptr<Impl> impl_;
+  std::unique_ptr<SceneState> state_;
 };
 
 }  // namespace vex::tv

@@ -66,9 +66,9 @@ int TextureRegistry::add(std::string_view name, pictures::Image image, TextureWr
   return index;
 }
 
-const pictures::Image* TextureRegistry::picture(int index, const DataFiles& files) {
+const pictures::Image* TextureRegistry::picture(int index, const DataFiles& files) const {
   if (index < 0 || index >= count()) return nullptr;
-  TextureEntry& entry = entries_[static_cast<std::size_t>(index)];
+  const TextureEntry& entry = entries_[static_cast<std::size_t>(index)];
   if (entry.image) return &*entry.image;
   if (entry.failed || entry.file.empty()) return nullptr;
   std::string error;

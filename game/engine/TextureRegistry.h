@@ -20,9 +20,11 @@ struct TextureEntry {
   std::string name;
   std::string file;  // as the game wrote it; empty for pictures handed over directly
   TextureWrap wrap = TextureWrap::Repeat;
-  std::optional<pictures::Image> image;  // once decoded
-  bool failed = false;                   // missing or broken: drawn as the placeholder
-  std::uint32_t version = 0;             // bumped whenever the picture changes
+  // Decoded on first use: a cache of what `file` holds, so it may be filled
+  // through a const registry (renderers only read the scene).
+  mutable std::optional<pictures::Image> image;
+  mutable bool failed = false;  // missing or broken: drawn as the placeholder
+  std::uint32_t version = 0;    // bumped whenever the picture changes
 };
 
 class TextureRegistry {
@@ -39,7 +41,7 @@ class TextureRegistry {
 
   // The decoded picture of a texture, read on first use; nothing (reported
   // once on stderr) when the file is missing or broken.
-  const pictures::Image* picture(int index, const DataFiles& files);
+  const pictures::Image* picture(int index, const DataFiles& files) const;
 
  private:
   int slotFor(std::string_view name);

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "game/engine/VecMath.h"
+#include "common/VecMath.h"
 
 namespace vex::tv {
 
@@ -46,12 +46,12 @@ Mat4 perspective(float fovDegrees, float aspect, float farDistance) {
 }
 
 Mat4 lookDirection(Vec3 eye, Vec3 target) {
-  Vec3 forward = normalised(target - eye);
+  Vec3 forward = normalisedOrZero(target - eye);
   if (forward == Vec3{}) forward = {1, 0, 0};
   Vec3 up{0, 1, 0};
   if (std::fabs(forward.y) > 0.9999f) up = {0, 0, 1};
   // In this left-handed world up x forward points to the viewer's right.
-  const Vec3 right = normalised(cross(up, forward));
+  const Vec3 right = normalisedOrZero(cross(up, forward));
   const Vec3 trueUp = cross(forward, right);
   Mat4 out = Mat4::identity();
   const Vec3 rows[3] = {right, trueUp, forward * -1.0f};
@@ -82,6 +82,11 @@ Mat4 actorModel(Vec3 position, float turnY, Vec3 scale) {
   out.at(1, 3) = position.y;
   out.at(2, 3) = position.z;
   return out;
+}
+
+Mat4 viewProjection(const CameraView& camera, float aspect, bool atInfinity) {
+  const Mat4 view = atInfinity ? lookDirection(camera.eye, camera.target) : lookAt(camera.eye, camera.target);
+  return perspective(camera.fovDegrees, aspect, camera.farDistance) * view;
 }
 
 }  // namespace vex::tv

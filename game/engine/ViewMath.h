@@ -30,4 +30,15 @@ Mat4 lookDirection(Vec3 eye, Vec3 target);
 // z' = -x sin t + z cos t), then placed.
 Mat4 actorModel(Vec3 position, float turnY, Vec3 scale);
 
+// Where a scene is seen from: the camera and its frustum.
+struct CameraView {
+  Vec3 eye, target{1, 0, 0};
+  float fovDegrees = 60;
+  float farDistance = 10000;
+};
+
+// World to clip space for a picture `aspect` times as wide as high; at
+// infinity the eye's place is left out (for the sky).
+Mat4 viewProjection(const CameraView& camera, float aspect, bool atInfinity);
+
 }  // namespace vex::tv

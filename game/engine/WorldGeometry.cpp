@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "game/engine/VecMath.h"
+#include "common/VecMath.h"
 
 namespace vex::tv {
 
@@ -12,11 +12,11 @@ Vec3 faceNormal(const Face& face) {
   const Vec3* c = face.corner;
   Vec3 n = cross(c[1] - c[0], c[2] - c[0]);
   if (length(n) == 0) n = cross(c[2] - c[0], c[3] - c[0]);
-  return normalised(n);
+  return normalisedOrZero(n);
 }
 
 float faceShade(Vec3 normal) {
-  const Vec3 light = normalised({0.6f, 0.75f, 0.25f});
+  const Vec3 light = normalisedOrZero({0.6f, 0.75f, 0.25f});
   return 0.55f + 0.45f * std::fabs(dot(normal, light));
 }
 
@@ -67,83 +67,6 @@ WorldGeometry buildWorldGeometry(const std::vector<MeshData*>& meshes) {
     out.ranges.back().count += count;
   }
   return out;
-}
-
-namespace {
-
-// The six planes of the view volume, as (a, b, c, d) with a x + b y + c z + d
-// >= 0 inside, read off the rows of the view-projection matrix.
-struct Frustum {
-  float plane[6][4];
-  explicit Frustum(const Mat4& m) {
-    for (int i = 0; i < 3; ++i)
-      for (int sign = 0; sign < 2; ++sign) {
-        float* p = plane[i * 2 + sign];
-        const float s = sign == 0 ? 1.0f : -1.0f;
-        for (int c = 0; c < 4; ++c) p[c] = m.at(3, c) + s * m.at(i, c);
-      }
-  }
-  bool outside(Vec3 centre, float radius) const {
-    for (const auto& p : plane) {
-      const float scale = std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
-      if (p[0] * centre.x + p[1] * centre.y + p[2] * centre.z + p[3] < -radius * scale) return true;
-    }
-    return false;
-  }
-};
-
-}  // namespace
-
-void orderFrontToBack(const WorldGeometry& geometry, const std::vector<Vec3>& positions,
-                      const std::vector<std::uint8_t>& drawn, Vec3 eye, const Mat4& viewProjection,
-                      std::vector<DrawList>& lists) {
-  const Frustum frustum(viewProjection);
-  constexpr float kWide = 250;  // radius beyond which a mesh is drawn after the rest
-  struct Item {
-    float key;
-    int first, count;
-  };
-  std::vector<Item> items;
-  lists.clear();
-  std::size_t r = 0;
-  const auto& ranges = geometry.ranges;
-  while (r < ranges.size()) {
-    const int texture = ranges[r].texture;
-    items.clear();
-    for (; r < ranges.size() && ranges[r].texture == texture; ++r) {
-      const auto mesh = static_cast<std::size_t>(ranges[r].mesh);
-      if (mesh >= drawn.size() || !drawn[mesh]) continue;
-      float key = std::numeric_limits<float>::max();
-      if (mesh < geometry.extents.size() && mesh < positions.size()) {
-        const MeshExtent& extent = geometry.extents[mesh];
-        const Vec3 centre = extent.centre + positions[mesh];
-        if (frustum.outside(centre, extent.radius)) continue;
-        if (extent.radius < kWide) {
-          const Vec3 d = centre - eye;
-          key = dot(d, d);
-          if (!std::isfinite(key)) key = std::numeric_limits<float>::max();
-        }
-      }
-      items.push_back({key, ranges[r].first, ranges[r].count});
-    }
-    if (items.empty()) continue;
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
-    DrawList list;
-    list.texture = texture;
-    for (const Item& item : items) {
-      // Neighbours in the buffer drawn one after the other become one range.
-      if (!list.first.empty() && list.first.back() + list.count.back() == item.first) {
-        list.count.back() += item.count;
-      } else {
-        list.first.push_back(item.first);
-        list.count.push_back(item.count);
-      }
-      list.vertices += item.count;
-    }
-    lists.push_back(std::move(list));
-  }
-  std::stable_sort(lists.begin(), lists.end(),
-                   [](const DrawList& a, const DrawList& b) { return a.vertices > b.vertices; });
 }
 
 }  // namespace vex::tv

@@ -5,11 +5,9 @@
 // space; each vertex names its mesh, whose place is looked up when drawing,
 // so a moving door needs no new upload.
 
-#include <cstdint>
 #include <vector>
 
 #include "game/engine/MeshData.h"
-#include "game/engine/ViewMath.h"
 
 namespace vex::tv {
 
@@ -44,22 +42,6 @@ struct WorldGeometry {
 };
 
 WorldGeometry buildWorldGeometry(const std::vector<MeshData*>& meshes);
-
-// One draw of many vertex ranges that share a texture.
-struct DrawList {
-  int texture = -1;
-  std::vector<int> first, count;
-  int vertices = 0;
-};
-
-// The meshes drawn this frame, per texture, nearest first, so that the depth
-// test turns away hidden pixels before they are shaded. Meshes wider than a
-// few cells (the ground, the outer walls) go last: they are behind most
-// things. Textures with the most vertices come first. `lists` is reused.
-// Meshes wholly outside the view (given as the view-projection matrix) are left out.
-void orderFrontToBack(const WorldGeometry& geometry, const std::vector<Vec3>& positions,
-                      const std::vector<std::uint8_t>& drawn, Vec3 eye, const Mat4& viewProjection,
-                      std::vector<DrawList>& lists);
 
 // Brightness 0.55..1 by how squarely a face meets a fixed light; both sides
 // alike, and walls facing east-west differ from those facing north-south.

@@ -99,7 +99,9 @@ class GlPicture : public ::testing::Test {
   void SetUp() override {
     if (!surface.create()) GTEST_SKIP() << "no OpenGL 3.3 core context here";
     engine.InitWindowed(&surface, true);
-    if (engine.IsHeadless()) GTEST_SKIP() << "the renderer did not start";
+    // With a GL 3.3 context at hand, a renderer that does not start (a shader
+    // that no longer compiles, say) is a fault, not a reason to skip.
+    if (engine.IsHeadless()) FAIL() << "the renderer did not start on a GL 3.3 core context";
     scene = std::make_unique<TTVScene>(engine);
     camera = std::make_unique<TTVCamera>(*scene);
     atmosphere = std::make_unique<TTVAtmosphere>(*scene);
@@ -148,7 +150,9 @@ class GlPicture : public ::testing::Test {
 TEST_F(GlPicture, skyAboveGroundBelowAndTheWallToTheEastOnTheRight) {
   ground();
   // Looking north from the origin; the wall stands north-east, right of the view's middle.
-  mesh("userwalltek1").AddWall(wallTexture, 40, 300, 240, 300, 100, 0, 4, 2, 0, false);
+  mesh("userwalltek1")
+      .AddWall(wallTexture,
+               {.from = {40, 300}, .to = {240, 300}, .height = 100, .altitude = 0, .tiles = {4, 2}});
   camera->SetCamera(0, 40, 0, 0, 40, 100);
   const QImage image = frame("north-with-wall-east");
   EXPECT_TRUE(skyBlue(image.pixelColor(kWidth / 2, 5)))
@@ -174,10 +178,14 @@ TEST_F(GlPicture, levelDrawsAsOneCallPerTextureAndMovedDoorsFollow) {
   ground();
   for (int i = 0; i < 40; ++i)
     mesh("userwalltek" + std::to_string(i + 1))
-        .AddWall(wallTexture, -1000 + 50.0f * float(i), 600, -950 + 50.0f * float(i), 600, 100, 0, 1, 1, 0,
-                 false);
+        .AddWall(wallTexture, {.from = {-1000 + 50.0f * float(i), 600},
+                               .to = {-950 + 50.0f * float(i), 600},
+                               .height = 100,
+                               .altitude = 0,
+                               .tiles = {1, 1}});
   TTVMesh& door = mesh("deur1");
-  door.AddWall(wallTexture, -50, 150, 50, 150, 100, 0, 1, 1, 0, false);
+  door.AddWall(wallTexture,
+               {.from = {-50, 150}, .to = {50, 150}, .height = 100, .altitude = 0, .tiles = {1, 1}});
   camera->SetCamera(0, 40, 0, 0, 40, 100);
   const QImage closed = frame("door-closed");
   // Sky: 6 faces; level: one call for the walls and door, one for the ground.
@@ -197,7 +205,8 @@ TEST_F(GlPicture, levelDrawsAsOneCallPerTextureAndMovedDoorsFollow) {
 TEST_F(GlPicture, meshesNotRenderedThisFrameAreNotDrawn) {
   ground();
   TTVMesh& wall = mesh("userwalltek1");
-  wall.AddWall(wallTexture, -100, 200, 100, 200, 100, 0, 1, 1, 0, false);
+  wall.AddWall(wallTexture,
+               {.from = {-100, 200}, .to = {100, 200}, .height = 100, .altitude = 0, .tiles = {1, 1}});
   camera->SetCamera(0, 40, 0, 0, 40, 100);
   engine.ClearFrame(false);
   meshes[0]->RenderMesh();  // the ground only
@@ -237,7 +246,8 @@ TEST_F(GlPicture, skyFacesStandWhereTheirNamesSay) {
 }
 
 TEST_F(GlPicture, missingTextureShowsThePlaceholder) {
-  mesh("userwalltek1").AddWall(-1, -100, 200, 100, 200, 100, 0, 1, 1, 0, false);
+  mesh("userwalltek1")
+      .AddWall(-1, {.from = {-100, 200}, .to = {100, 200}, .height = 100, .altitude = 0, .tiles = {1, 1}});
   camera->SetCamera(0, 40, 0, 0, 40, 100);
   const QImage image = frame("placeholder");
   bool magenta = false;

@@ -16,7 +16,7 @@ class MeshBuild : public ::testing::Test {
 };
 
 TEST_F(MeshBuild, wallStandsOverItsLineFromItsAltitude) {
-  mesh.AddWall(4, 0, 0, 100, -100, 100, 30, 2, 3, 0, false);
+  mesh.AddWall(4, {.from = {0, 0}, .to = {100, -100}, .height = 100, .altitude = 30, .tiles = {2, 3}});
   const auto faces = mesh.Faces();
   ASSERT_EQ(faces.size(), 1u);
   const Face& f = faces[0];
@@ -82,8 +82,8 @@ TEST_F(MeshBuild, moveMeshIsRelativeToWhereItIs) {
 }
 
 TEST_F(MeshBuild, setMeshTextureRetexturesEveryFace) {
-  mesh.AddWall(1, 0, 0, 100, 0, 100, 0, 1, 1, 0, false);
-  mesh.AddWall(2, 0, 0, 0, 100, 100, 0, 1, 1, 0, false);
+  mesh.AddWall(1, {.from = {0, 0}, .to = {100, 0}, .height = 100, .altitude = 0, .tiles = {1, 1}});
+  mesh.AddWall(2, {.from = {0, 0}, .to = {0, 100}, .height = 100, .altitude = 0, .tiles = {1, 1}});
   mesh.SetMeshTexture(7, 1.0f);
   for (const Face& f : mesh.Faces()) EXPECT_EQ(f.texture, 7);
 }
@@ -99,7 +99,7 @@ TEST(MeshWithoutGeometry, callsOnAnUnattachedMeshDoNothing) {
   TTVEngine engine;
   TTVScene scene(engine);
   TTVMesh loose(scene);
-  loose.AddWall(0, 0, 0, 1, 1, 1, 0, 1, 1, 0, false);
+  loose.AddWall(0, {.from = {0, 0}, .to = {1, 1}, .height = 1, .altitude = 0, .tiles = {1, 1}});
   loose.AddBox(1, 1, 1, false);
   loose.MoveMesh(1, 1, 1);
   loose.SetMeshTexture(1, 1);

@@ -28,7 +28,8 @@ class SceneHitTest : public ::testing::Test {
 };
 
 TEST_F(SceneHitTest, wallIsHitWhereItStandsAndNotAboveOrBeside) {
-  mesh("userwalltek1").AddWall(0, 0, 0, 100, 0, 100, 0, 2, 2, 0, false);
+  mesh("userwalltek1")
+      .AddWall(0, {.from = {0, 0}, .to = {100, 0}, .height = 100, .altitude = 0, .tiles = {2, 2}});
   EXPECT_TRUE(hits({50, 50, -10}, {50, 50, 10}));
   EXPECT_TRUE(hits({50, 50, 10}, {50, 50, -10}));
   EXPECT_FALSE(hits({50, 150, -10}, {50, 150, 10}));
@@ -37,7 +38,7 @@ TEST_F(SceneHitTest, wallIsHitWhereItStandsAndNotAboveOrBeside) {
 }
 
 TEST_F(SceneHitTest, hitInfoGivesThePointAndDistance) {
-  mesh("w").AddWall(0, 0, 0, 100, 0, 100, 0, 1, 1, 0, false);
+  mesh("w").AddWall(0, {.from = {0, 0}, .to = {100, 0}, .height = 100, .altitude = 0, .tiles = {1, 1}});
   HitInfo info;
   ASSERT_TRUE(scene.SceneHitTest({50, 50, -30}, {50, 50, 10}, info, 1, 3, false));
   EXPECT_TRUE(info.hit);
@@ -50,8 +51,8 @@ TEST_F(SceneHitTest, hitInfoGivesThePointAndDistance) {
 // The test stops at the first face it finds: either wall may be reported,
 // with a point and distance that agree with each other.
 TEST_F(SceneHitTest, aFaceAlongTheSegmentIsReportedConsistently) {
-  mesh("a").AddWall(0, 0, 0, 100, 0, 100, 0, 1, 1, 0, false);
-  mesh("b").AddWall(0, 0, 40, 100, 40, 100, 0, 1, 1, 0, false);
+  mesh("a").AddWall(0, {.from = {0, 0}, .to = {100, 0}, .height = 100, .altitude = 0, .tiles = {1, 1}});
+  mesh("b").AddWall(0, {.from = {0, 40}, .to = {100, 40}, .height = 100, .altitude = 0, .tiles = {1, 1}});
   HitInfo info;
   ASSERT_TRUE(scene.SceneHitTest({50, 50, 90}, {50, 50, -10}, info, 1, 3, false));
   EXPECT_TRUE(std::fabs(info.point.z - 40) < 1e-3 || std::fabs(info.point.z) < 1e-3) << info.point.z;
@@ -78,7 +79,7 @@ TEST_F(SceneHitTest, stairQuadSlopesBetweenItsEdges) {
 
 TEST_F(SceneHitTest, doorIsTestedWhereItIsAfterSinking) {
   TTVMesh& door = mesh("deur1");
-  door.AddWall(3, 50, 0, 50, -100, 100, 0, 1, 1, 0, false);
+  door.AddWall(3, {.from = {50, 0}, .to = {50, -100}, .height = 100, .altitude = 0, .tiles = {1, 1}});
   door.SetMeshTexture(3, 1.0f);
   const Vec3 chestFrom{0, 50, -50}, chestTo{100, 50, -50};
   const Vec3 kneeFrom{0, 30, -50}, kneeTo{100, 30, -50};
@@ -93,7 +94,7 @@ TEST_F(SceneHitTest, doorIsTestedWhereItIsAfterSinking) {
 
 TEST_F(SceneHitTest, doorMovedBeforeAnyTestIsFoundAtItsNewPlace) {
   TTVMesh& door = mesh("deur1");
-  door.AddWall(3, 50, 0, 50, -100, 100, 0, 1, 1, 0, false);
+  door.AddWall(3, {.from = {50, 0}, .to = {50, -100}, .height = 100, .altitude = 0, .tiles = {1, 1}});
   door.MoveMesh(0, -90, 0);
   EXPECT_FALSE(hits({0, 50, -50}, {100, 50, -50}));
   EXPECT_TRUE(hits({0, 5, -50}, {100, 5, -50}));
@@ -121,7 +122,7 @@ TEST_F(SceneHitTest, groundIsHitOnlyByAProbeReachingIt) {
 }
 
 TEST_F(SceneHitTest, segmentAlongAWallFaceGrazesIt) {
-  mesh("w").AddWall(0, 0, 0, 100, 0, 100, 0, 1, 1, 0, false);
+  mesh("w").AddWall(0, {.from = {0, 0}, .to = {100, 0}, .height = 100, .altitude = 0, .tiles = {1, 1}});
   EXPECT_FALSE(hits({-50, 50, 0}, {150, 50, 0}));
   EXPECT_FALSE(hits({-50, 50, 1}, {150, 50, 1}));
 }
@@ -136,11 +137,13 @@ TEST_F(SceneHitTest, unusualCoordinatesNeitherCrashNorHang) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();
   const float big = 3e38f;
-  mesh("w").AddWall(0, 0, 0, 100, 0, 100, 0, 1, 1, 0, false);
+  mesh("w").AddWall(0, {.from = {0, 0}, .to = {100, 0}, .height = 100, .altitude = 0, .tiles = {1, 1}});
   mesh("huge").AddFloor(0, -big, -big, big, big, -50, 1, 1, 0, false);
-  mesh("far").AddWall(0, 1e6f, 1e6f, 1e6f + 100, 1e6f, 100, 0, 1, 1, 0, false);
-  mesh("tiny").AddWall(0, 500, 0, 500.0001f, 0, 1e-4f, 0, 1, 1, 0, false);
-  mesh("nan").AddWall(0, nan, 0, 100, nan, 100, 0, 1, 1, 0, false);
+  mesh("far").AddWall(
+      0, {.from = {1e6f, 1e6f}, .to = {1e6f + 100, 1e6f}, .height = 100, .altitude = 0, .tiles = {1, 1}});
+  mesh("tiny").AddWall(
+      0, {.from = {500, 0}, .to = {500.0001f, 0}, .height = 1e-4f, .altitude = 0, .tiles = {1, 1}});
+  mesh("nan").AddWall(0, {.from = {nan, 0}, .to = {100, nan}, .height = 100, .altitude = 0, .tiles = {1, 1}});
   EXPECT_FALSE(hits({nan, 50, -10}, {50, 50, 10}));
   EXPECT_FALSE(hits({50, 50, -inf}, {50, 50, inf}));
   EXPECT_TRUE(hits({50, 50, -1e6f}, {50, 50, 1e6f}));

@@ -45,7 +45,7 @@ TEST_F(Textures, missingFileStillRegistersTheName) {
   const int index = scene.LoadTexture("textures\\2.jpg", -1, -1, "vloer");
   EXPECT_GE(index, 0);
   EXPECT_EQ(scene.TextureIndexOf("VLOER"), index);
-  const TextureEntry* entry = scene.impl().textures.at(index);
+  const TextureEntry* entry = scene.state().textures.at(index);
   ASSERT_NE(entry, nullptr);
   EXPECT_TRUE(entry->failed);
 }
@@ -55,9 +55,9 @@ TEST_F(Textures, optionChoosesRepeatOrClamp) {
   TTVScene scene(engine);
   const int top = scene.LoadTexture("textures\\umpanorama\\top.jpg", -1, -1, "Top");
   const int front = scene.LoadTexture("textures\\umpanorama\\deel3.jpg", 1, -1, "Front");
-  EXPECT_EQ(scene.impl().textures.at(top)->wrap, TextureWrap::Repeat);
-  EXPECT_EQ(scene.impl().textures.at(front)->wrap, TextureWrap::ClampToEdge);
-  EXPECT_FALSE(scene.impl().textures.at(top)->failed);
+  EXPECT_EQ(scene.state().textures.at(top)->wrap, TextureWrap::Repeat);
+  EXPECT_EQ(scene.state().textures.at(front)->wrap, TextureWrap::ClampToEdge);
+  EXPECT_FALSE(scene.state().textures.at(top)->failed);
 }
 
 TEST_F(Textures, loadingTheSameNameAgainKeepsItsIndex) {
@@ -66,14 +66,14 @@ TEST_F(Textures, loadingTheSameNameAgainKeepsItsIndex) {
   const int first = scene.LoadTexture("textures\\muur.jpg", -1, -1, "HallTexture");
   scene.LoadTexture("textures\\2.jpg", -1, -1, "deur");
   EXPECT_EQ(scene.LoadTexture("textures\\muur.jpg", 1, -1, "halltexture"), first);
-  EXPECT_EQ(scene.impl().textures.count(), 2);
+  EXPECT_EQ(scene.state().textures.count(), 2);
 }
 
 TEST_F(Textures, brokenPictureFailsOnceAndStaysFailed) {
   TTVEngine engine{DataFiles({root})};
   TTVScene scene(engine);
   const int hall = scene.LoadTexture("textures\\muur.jpg", -1, -1, "HallTexture");
-  TextureRegistry& textures = scene.impl().textures;
+  TextureRegistry& textures = scene.state().textures;
   EXPECT_EQ(textures.picture(hall, engine.Files()), nullptr);
   EXPECT_TRUE(textures.at(hall)->failed);
   EXPECT_EQ(textures.picture(hall, engine.Files()), nullptr);
@@ -85,7 +85,7 @@ TEST_F(Textures, picturesMadeInMemoryAreUsedAsTheyAre) {
   TTVScene scene(engine);
   pictures::Image image{2, 1, {255, 0, 0, 255, 0, 255, 0, 255}};
   const int red = scene.LoadTextureImage("Rood", image, 1);
-  const pictures::Image* got = scene.impl().textures.picture(red, engine.Files());
+  const pictures::Image* got = scene.state().textures.picture(red, engine.Files());
   ASSERT_NE(got, nullptr);
   EXPECT_EQ(got->width, 2);
   EXPECT_EQ(scene.TextureIndexOf("rood"), red);

@@ -38,7 +38,7 @@ TEST(Assets, texturesAreLoadedInTableOrderWithTheirOptions) {
   HeadlessGame game(emptyLevel(250));
   game.session.EngineCreate();
   game.session.Textures();
-  const tv::TextureRegistry& textures = game.session.scene->impl().textures;
+  const tv::TextureRegistry& textures = game.session.scene->state().textures;
   ASSERT_EQ(textures.count(), 16);
   for (int i = 0; i < 16; ++i) {
     const tv::TextureEntry* entry = textures.at(i);

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
 #include <QScreen>
 #include <QWindow>
 #include <cstdlib>
@@ -72,17 +74,38 @@ QImage renderThroughGameWindow(const LevelData& fixture) {
   return shot;
 }
 
+// Whether this display offers an OpenGL 3.3 core context at all: the only
+// reason for the game window to draw nothing that is not the game's fault.
+bool gl33ContextAvailable() {
+  QSurfaceFormat format;
+  format.setVersion(3, 3);
+  format.setProfile(QSurfaceFormat::CoreProfile);
+  QOpenGLContext context;
+  context.setFormat(format);
+  if (!context.create()) return false;
+  const QSurfaceFormat got = context.format();
+  if (got.majorVersion() * 10 + got.minorVersion() < 33) return false;
+  QOffscreenSurface surface;
+  surface.setFormat(got);
+  surface.create();
+  const bool current = surface.isValid() && context.makeCurrent(&surface);
+  if (current) context.doneCurrent();
+  return current;
+}
+
 class GamePicture : public ::testing::Test {
  protected:
   void SetUp() override {
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    if (!gl33ContextAvailable()) GTEST_SKIP() << "no OpenGL 3.3 core context on this display";
   }
 };
 
 TEST_F(GamePicture, skyAboveGroundBelowAndTheWallWhereTheLevelPutsIt) {
   const QImage withWall = renderThroughGameWindow(pictureLevel(true));
   const QImage without = renderThroughGameWindow(pictureLevel(false));
-  if (withWall.isNull() || without.isNull()) GTEST_SKIP() << "the engine draws nothing on this display";
+  // A GL 3.3 context exists (see SetUp): drawing nothing is the renderer's fault.
+  ASSERT_FALSE(withWall.isNull() || without.isNull()) << "the game window drew nothing";
   withWall.save(VEXHOLD_PICTURE_DIR "/game-wall.png");
   without.save(VEXHOLD_PICTURE_DIR "/game-open.png");
   ASSERT_EQ(withWall.size(), without.size());
@@ -101,7 +124,7 @@ TEST_F(GamePicture, skyAboveGroundBelowAndTheWallWhereTheLevelPutsIt) {
 TEST_F(GamePicture, aRampAndADoorStandWhereTheLevelPutsThem) {
   const QImage built = renderThroughGameWindow(stairAndDoorLevel());
   const QImage open = renderThroughGameWindow(pictureLevel(false));
-  if (built.isNull() || open.isNull()) GTEST_SKIP() << "the engine draws nothing on this display";
+  ASSERT_FALSE(built.isNull() || open.isNull()) << "the game window drew nothing";
   built.save(VEXHOLD_PICTURE_DIR "/game-stair-door.png");
   const int w = built.width(), h = built.height();
   // The ramp rises to 60 at 200 units: it covers the horizon in the middle.

@@ -169,8 +169,8 @@ int main(int argc, char** argv) {
   TTVMesh floor(scene);
   floor.AttachMesh(scene.CreateNamedMesh("floor"));
   floor.AddFloor(ground, -400, -400, 400, 400, 0, 8, 8, -1, false);
-  floor.AddWall(wall, -400, 200, 400, 200, 100, 0, 8, 1, 0, false);
-  floor.AddWall(wall, 250, -400, 250, 400, 100, 0, 8, 1, 0, false);
+  floor.AddWall(wall, {.from = {-400, 200}, .to = {400, 200}, .height = 100, .altitude = 0, .tiles = {8, 1}});
+  floor.AddWall(wall, {.from = {250, -400}, .to = {250, 400}, .height = 100, .altitude = 0, .tiles = {8, 1}});
   TTVCamera camera(scene);
   Stage stage{engine, scene, camera, floor, sky, argv[2]};
 

@@ -1,0 +1,51 @@
+#pragma once
+// Which of the meshes asked for this frame are drawn, and in what order: those
+// outside the view or hidden behind nearer walls are left out, the rest listed
+// per texture nearest first. Plain C++ between the scene and GL, so it is tested
+// without a GL context.
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "game/engine/CoarseDepth.h"
+#include "game/engine/SceneState.h"
+#include "game/engine/ViewMath.h"
+#include "game/engine/WorldGeometry.h"
+
+namespace vex::tv {
+
+// One draw of many vertex ranges that share a texture.
+struct DrawList {
+  int texture = -1;
+  std::vector<int> first, count;
+  int vertices = 0;
+};
+
+// The meshes drawn this frame, per texture, nearest first, so that the depth
+// test turns away hidden pixels before they are shaded. Meshes wider than a
+// few cells (the ground, the outer walls) go last: they are behind most
+// things. Textures with the most vertices come first. `lists` is reused.
+// Meshes wholly outside the view (given as the view-projection matrix) are left out.
+void orderFrontToBack(const WorldGeometry& geometry, const std::vector<Vec3>& positions,
+                      const std::vector<std::uint8_t>& drawn, Vec3 eye, const Mat4& viewProjection,
+                      std::vector<DrawList>& lists);
+
+// The draw lists of one scene, frame after frame; keeps its buffers between frames.
+class ViewCulling {
+ public:
+  // `queued[i]` is set for each mesh i asked for this frame; `geometry` is the
+  // scene's as uploaded. Fills `lists` with what to draw.
+  void select(const SceneState& scene, const WorldGeometry& geometry, const std::vector<std::uint8_t>& queued,
+              const Mat4& viewProjection, std::vector<DrawList>& lists);
+
+ private:
+  void leaveOutHidden(const SceneState& scene, const WorldGeometry& geometry, const Mat4& viewProjection);
+
+  std::vector<Vec3> positions_;
+  std::vector<std::uint8_t> visible_;  // queued and not hidden behind nearer meshes
+  std::vector<std::pair<float, std::size_t>> byDistance_;
+  CoarseDepth occlusion_;
+};
+
+}  // namespace vex::tv
