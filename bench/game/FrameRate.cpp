@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 
 #include "BenchFakes.h"
 #include "BenchLevels.h"
+#include "game/engine/Renderer.h"
 #include "game/window/gameengine.h"
 #include "platform/CursorControl.h"
 #include "platform/qt/IdleLoop.h"
@@ -34,6 +36,18 @@ void lookOverTheLevel(PlayerState& player, float levelSize) {
   player.pitch = -0.45f;
 }
 
+// Processor time of the whole process so far, every thread counted.
+double processCpuMilliseconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
+struct Round {
+  double fps = 0;
+  FrameBreakdown frame;
+};
+
 // One game window running one level.
 class Run {
  public:
@@ -54,25 +68,37 @@ class Run {
   bool drawing() const { return drawing_; }
 
   // Frames a second over one round, with this window alone on the screen.
-  double round() {
+  Round round(double roundSeconds = kRoundSeconds) {
     form_.show();
     waitUntilShown();
     GameSession& session = form_.session();
     bool done = true;
     for (int frame = 0; frame < kWarmUpFrames; ++frame) session.GameIdle(done);
     int frames = 0;
+    FrameBreakdown sum;
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = processCpuMilliseconds();
     double seconds = 0;
-    while (seconds < kRoundSeconds) {
+    while (seconds < roundSeconds) {
       session.GameIdle(done);
+      const tv::RenderTimes times = session.engine->RenderTimesLastFrame();
+      sum.culling += times.culling;
+      sum.submission += times.submission;
+      sum.swap += times.swap;
       ++frames;
       if (frames % 16 == 0) QCoreApplication::processEvents();
       seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
+    const double cpu = processCpuMilliseconds() - cpuStart;
     drawCalls_ = session.engine->DrawCallsLastFrame();
     if (!screenshot_.empty()) save(screenshot_);
     form_.hide();
-    return frames / seconds;
+    Round out;
+    out.fps = frames / seconds;
+    const double n = frames;
+    out.frame = {seconds * 1e3 / n - (sum.culling + sum.submission + sum.swap) / n, sum.culling / n,
+                 sum.submission / n, sum.swap / n, cpu / n};
+    return out;
   }
   int drawCalls() const { return drawCalls_; }
   void saveLastRoundTo(std::string path) { screenshot_ = std::move(path); }
@@ -115,12 +141,31 @@ std::optional<FrameRates> measureFrameRates(const LevelData& level, const DataFi
   FrameRates out;
   full.saveLastRoundTo(screenshot);
   for (int r = 0; r < kRounds; ++r) {
-    out.full = std::max(out.full, full.round());
-    out.empty = std::max(out.empty, empty.round());
-    out.naive = std::max(out.naive, naive.round());
+    const Round f = full.round(), e = empty.round();
+    if (f.fps > out.full) out.full = f.fps, out.fullFrame = f.frame;
+    if (e.fps > out.empty) out.empty = e.fps, out.emptyFrame = e.frame;
+    out.naive = std::max(out.naive, naive.round().fps);
   }
   out.drawCalls = full.drawCalls();
   return out;
+}
+
+}  // namespace vex::bench
+
+namespace vex::bench {
+
+std::optional<FrameBreakdown> drawFramesAlone(const LevelData& level, const DataFiles& files, View view,
+                                              bool emptyLevel, double seconds, double& fps) {
+  LevelData drawn = level;
+  if (emptyLevel) {
+    drawn = emptyLevelOfSize(level.levelSize);
+    drawn.startPos = level.startPos;
+  }
+  Run run(drawn, files, false, view);
+  if (!run.drawing()) return std::nullopt;
+  const Round round = run.round(seconds);
+  fps = round.fps;
+  return round.frame;
 }
 
 }  // namespace vex::bench

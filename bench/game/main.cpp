@@ -5,6 +5,8 @@
 //                               and PREFIX-overview.png
 //   vexhold-bench --write-full-level PATH   write the full benchmark level
 //   vexhold-bench --logic-frames N     only N frames of game logic (bench/callgrind-logic.sh)
+//   vexhold-bench --draw-only VIEW CASE SECONDS   only frames of one case (start|overview,
+//                               full|empty) for a profiler (bench/profile-frames.sh)
 //
 // The frame rates need a display with OpenGL 3.3 (run under xvfb-run); without
 // one they print "n/a" and the rest is still measured.
@@ -62,6 +64,13 @@ std::optional<double> ratio(const Results& results, const char* top, const char*
   return a->second / b->second;
 }
 
+// A part of the frame breakdown of the level (or the empty level) in a view.
+std::optional<double> part(Context& c, View view, bool empty, double FrameBreakdown::*field) {
+  const auto& rates = c.frameRates(view);
+  if (!rates) return std::nullopt;
+  return (empty ? rates->emptyFrame : rates->fullFrame).*field;
+}
+
 // A figure of the frame-rate runs, when the engine could draw.
 template <typename Field>
 std::optional<double> rate(Context& c, View view, Field field) {
@@ -93,6 +102,25 @@ const std::vector<Measurement>& measurements() {
        [](Context&, const Results& r) { return ratio(r, "fps_overview_full", "fps_overview_naive"); }},
       {"draw_calls_overview",
        [](Context& c, const Results&) { return rate(c, View::Overview, &FrameRates::drawCalls); }},
+      // Where a frame of the whole level in view goes, in milliseconds: the
+      // game's logic, culling, GL calls, and the swap, inside which the software
+      // rasteriser draws. cpu: processor time of every thread per frame.
+      {"overview_full_ms_logic",
+       [](Context& c, const Results&) { return part(c, View::Overview, false, &FrameBreakdown::logic); }},
+      {"overview_full_ms_culling",
+       [](Context& c, const Results&) { return part(c, View::Overview, false, &FrameBreakdown::culling); }},
+      {"overview_full_ms_submission",
+       [](Context& c, const Results&) {
+         return part(c, View::Overview, false, &FrameBreakdown::submission);
+       }},
+      {"overview_full_ms_swap",
+       [](Context& c, const Results&) { return part(c, View::Overview, false, &FrameBreakdown::swap); }},
+      {"overview_full_cpu_ms",
+       [](Context& c, const Results&) { return part(c, View::Overview, false, &FrameBreakdown::cpu); }},
+      {"overview_empty_cpu_ms",
+       [](Context& c, const Results&) { return part(c, View::Overview, true, &FrameBreakdown::cpu); }},
+      {"start_full_cpu_ms",
+       [](Context& c, const Results&) { return part(c, View::Start, false, &FrameBreakdown::cpu); }},
       {"hit60_ns_full",
        [](Context& c, const Results&) { return medianNanosecondsOf60Probes(c.level, c.files); }},
       {"hit60_ns_small",
@@ -125,7 +153,38 @@ int runLogicFramesOnly(int frames) {
   return 0;
 }
 
+LevelData committedFullLevel() {
+  LevelData level;
+  resetToStartValues(level);
+  if (const auto error = loadLevelFile(VEXHOLD_BENCH_LEVELS "/full.lvl", level))
+    std::fprintf(stderr, "vexhold-bench: %s\n", error->c_str());
+  return level;
+}
+
+// Frames of one case alone, for bench/profile-frames.sh.
+int drawOnly(int argc, char** argv) {
+  const std::string view = argv[2], which = argv[3];
+  if ((view != "start" && view != "overview") || (which != "full" && which != "empty")) {
+    std::fprintf(stderr, "vexhold-bench: --draw-only start|overview full|empty SECONDS\n");
+    return 1;
+  }
+  QApplication app(argc, argv);
+  double fps = 0;
+  const auto frame = drawFramesAlone(committedFullLevel(), DataFiles({VEXHOLD_RUN_DIR}),
+                                     view == "start" ? View::Start : View::Overview, which == "empty",
+                                     std::max(std::atof(argv[4]), 0.1), fps);
+  if (!frame) {
+    std::printf("fps: n/a\n");
+    return 1;
+  }
+  std::printf(
+      "fps: %.6g\nms_logic: %.4g\nms_culling: %.4g\nms_submission: %.4g\nms_swap: %.4g\ncpu_ms: %.4g\n", fps,
+      frame->logic, frame->culling, frame->submission, frame->swap, frame->cpu);
+  return 0;
+}
+
 int run(int argc, char** argv) {
+  if (argc == 5 && std::string(argv[1]) == "--draw-only") return drawOnly(argc, argv);
   if (argc == 3 && std::string(argv[1]) == "--write-full-level") return writeFullLevel(argv[2]);
   if (argc == 3 && std::string(argv[1]) == "--logic-frames") return runLogicFramesOnly(std::atoi(argv[2]));
   std::string path = VEXHOLD_BENCH_LEVELS "/full.lvl";

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -24,6 +25,21 @@
 namespace vex::tv {
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Adds the milliseconds since `start` to `sum` when it goes out of scope.
+class Stopwatch {
+ public:
+  explicit Stopwatch(double& sum) : sum_(sum), start_(Clock::now()) {}
+  ~Stopwatch() { sum_ += std::chrono::duration<double, std::milli>(Clock::now() - start_).count(); }
+  Stopwatch(const Stopwatch&) = delete;
+  Stopwatch& operator=(const Stopwatch&) = delete;
+
+ private:
+  double& sum_;
+  Clock::time_point start_;
+};
 
 const void* byteOffset(std::size_t bytes) {
   return reinterpret_cast<const void*>(bytes);
@@ -54,6 +70,7 @@ class GlRenderer final : public Renderer {
   void endFrame() override;
   void forgetScene(const SceneState& scene) override;
   int drawCallsLastFrame() const override { return lastDrawCalls_; }
+  RenderTimes renderTimesLastFrame() const override { return lastTimes_; }
   void setNaiveDrawing(bool naive) override { naive_ = naive; }
 
  private:
@@ -104,6 +121,7 @@ class GlRenderer final : public Renderer {
   std::optional<PendingSky> pendingSky_;
   bool inFrame_ = false, naive_ = false;
   int drawCalls_ = 0, lastDrawCalls_ = 0;
+  RenderTimes times_, lastTimes_;
 };
 
 bool GlRenderer::init(std::string& error) {
@@ -188,6 +206,8 @@ void GlRenderer::forgetScene(const SceneState& scene) {
 }
 
 void GlRenderer::beginFrame(bool clearDepthOnly) {
+  times_ = RenderTimes{};
+  Stopwatch watch(times_.submission);
   inFrame_ = surface_.makeCurrent();
   drawCalls_ = 0;
   pendingSky_.reset();
@@ -314,6 +334,7 @@ GlRenderer::ActorMesh& GlRenderer::actorMesh(SceneCache& cache, const Md2Model& 
 
 void GlRenderer::drawActor(const SceneState& scene, const ActorDrawing& actor) {
   if (!inFrame_ || !actor.model || actor.model->triangles.empty()) return;
+  Stopwatch watch(times_.submission);
   SceneCache& cache = scenes_[&scene];
   ActorMesh& mesh = actorMesh(cache, *actor.model);
   gl_.UseProgram(actor_.id);
@@ -420,7 +441,10 @@ void GlRenderer::drawWorld(const SceneState& scene, SceneCache& cache) {
       draw(range.first, range.count);
     }
   } else {
-    cache.culling.select(scene, cache.geometry, cache.queued, vp, cache.lists);
+    {
+      Stopwatch watch(times_.culling);
+      cache.culling.select(scene, cache.geometry, cache.queued, vp, cache.lists);
+    }
     for (const DrawList& list : cache.lists) {
       gl_.BindTexture(GL_TEXTURE_2D, texture(scene, cache, list.texture));
       gl_.MultiDrawArrays(GL_TRIANGLES, list.first.data(), list.count.data(),
@@ -433,10 +457,18 @@ void GlRenderer::drawWorld(const SceneState& scene, SceneCache& cache) {
 
 void GlRenderer::endFrame() {
   if (!inFrame_) return;
-  for (auto& [scene, cache] : scenes_)
-    if (cache.anyQueued) drawWorld(*scene, cache);
-  drawPendingSky();
-  surface_.swapBuffers();
+  {
+    Stopwatch watch(times_.submission);
+    for (auto& [scene, cache] : scenes_)
+      if (cache.anyQueued) drawWorld(*scene, cache);
+    drawPendingSky();
+  }
+  {
+    Stopwatch watch(times_.swap);
+    surface_.swapBuffers();
+  }
+  times_.submission -= times_.culling;  // the culling ran inside the level's submission
+  lastTimes_ = times_;
   lastDrawCalls_ = drawCalls_;
   inFrame_ = false;
 }

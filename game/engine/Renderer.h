@@ -22,6 +22,15 @@ struct ActorDrawing {
   int texture = -1;
 };
 
+// Where the renderer's part of the last frame went, in milliseconds of wall
+// time on the game's thread. With a software rasteriser most of the drawing
+// happens inside the swap, when the queued work is rasterised.
+struct RenderTimes {
+  double culling = 0;     // choosing and ordering what to draw
+  double submission = 0;  // clearing, uploads and the GL calls for sky, actors and level
+  double swap = 0;        // showing the frame, waiting for the drawing to finish
+};
+
 // Sky faces in the order front (+z), back (-z), left (-x), right (+x), top (+y), bottom (-y).
 using SkyFaces = std::array<int, 6>;
 
@@ -38,6 +47,7 @@ class Renderer {
   virtual void endFrame() = 0;  // draws what was queued and shows the frame
   virtual void forgetScene(const SceneState& scene) = 0;
   virtual int drawCallsLastFrame() const = 0;
+  virtual RenderTimes renderTimesLastFrame() const = 0;
   virtual void setNaiveDrawing(bool naive) = 0;
 };
 

@@ -76,6 +76,10 @@ int TTVEngine::DrawCallsLastFrame() const {
   return impl_->renderer ? impl_->renderer->drawCallsLastFrame() : 0;
 }
 
+RenderTimes TTVEngine::RenderTimesLastFrame() const {
+  return impl_->renderer ? impl_->renderer->renderTimesLastFrame() : RenderTimes{};
+}
+
 void TTVEngine::SetNaiveDrawing(bool naive) {
   impl_->naive = naive;
   if (impl_->renderer) impl_->renderer->setNaiveDrawing(naive);

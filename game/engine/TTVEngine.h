@@ -12,6 +12,7 @@
 namespace vex::tv {
 
 class Renderer;
+struct RenderTimes;
 
 class TTVEngine {
  public:
@@ -39,6 +40,8 @@ class TTVEngine {
   const DataFiles& Files() const;
   Renderer* renderer();  // null when headless
   int DrawCallsLastFrame() const;
+  // The renderer's share of the last frame (all zero when headless), for the benchmark.
+  RenderTimes RenderTimesLastFrame() const;
   // Benchmark switch: one draw call per mesh instead of batches per texture.
   void SetNaiveDrawing(bool naive);
 
