@@ -104,6 +104,7 @@ class GlRenderer final : public Renderer {
   void drawWorld(const SceneState& scene, SceneCache& cache);
   void release(SceneCache& cache);
   void drawPendingSky();
+  void clearIfPending();
   void draw(GLint first, GLsizei count) {
     gl_.DrawArrays(GL_TRIANGLES, first, count);
     ++drawCalls_;
@@ -120,6 +121,7 @@ class GlRenderer final : public Renderer {
   std::map<const SceneState*, SceneCache> scenes_;
   std::optional<PendingSky> pendingSky_;
   bool inFrame_ = false, naive_ = false;
+  GLbitfield pendingClear_ = 0;  // buffers to clear before the frame's first drawing
   int drawCalls_ = 0, lastDrawCalls_ = 0;
   RenderTimes times_, lastTimes_;
 };
@@ -217,12 +219,22 @@ void GlRenderer::beginFrame(bool clearDepthOnly) {
   }
   if (!inFrame_) return;
   gl_.Viewport(0, 0, surface_.width(), surface_.height());
-  gl_.ClearColor(0.08f, 0.08f, 0.1f, 1);
-  gl_.DepthMask(GL_TRUE);
-  gl_.Clear(clearDepthOnly ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  pendingClear_ = clearDepthOnly ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
   gl_.Enable(GL_DEPTH_TEST);
   gl_.DepthFunc(GL_LEQUAL);
   gl_.Disable(GL_CULL_FACE);  // faces show from both sides
+}
+
+// The clear waits for the frame's first drawing: by then the game has asked
+// for its sky, which fills every pixel nothing else covers, so only the depth
+// needs clearing and the rasteriser is spared a pass over the colours.
+void GlRenderer::clearIfPending() {
+  if (!pendingClear_) return;
+  if (pendingSky_) pendingClear_ &= ~static_cast<GLbitfield>(GL_COLOR_BUFFER_BIT);
+  gl_.ClearColor(0.08f, 0.08f, 0.1f, 1);
+  gl_.DepthMask(GL_TRUE);
+  gl_.Clear(pendingClear_);
+  pendingClear_ = 0;
 }
 
 Mat4 GlRenderer::viewProjection(const SceneState& scene, bool atInfinity) const {
@@ -241,7 +253,10 @@ GLuint GlRenderer::upload(const pictures::Image& image, TextureWrap wrap) {
   const GLint mode = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
-  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  // Bilinear within the nearest mipmap level: beside trilinear filtering it
+  // looks the same at the level's distances and reads half the texels, which
+  // on a software rasteriser is a large part of every shaded pixel.
+  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   gl_.GenerateMipmap(GL_TEXTURE_2D);
   return id;
@@ -335,6 +350,7 @@ GlRenderer::ActorMesh& GlRenderer::actorMesh(SceneCache& cache, const Md2Model& 
 void GlRenderer::drawActor(const SceneState& scene, const ActorDrawing& actor) {
   if (!inFrame_ || !actor.model || actor.model->triangles.empty()) return;
   Stopwatch watch(times_.submission);
+  clearIfPending();
   SceneCache& cache = scenes_[&scene];
   ActorMesh& mesh = actorMesh(cache, *actor.model);
   gl_.UseProgram(actor_.id);
@@ -459,6 +475,7 @@ void GlRenderer::endFrame() {
   if (!inFrame_) return;
   {
     Stopwatch watch(times_.submission);
+    clearIfPending();
     for (auto& [scene, cache] : scenes_)
       if (cache.anyQueued) drawWorld(*scene, cache);
     drawPendingSky();
