@@ -68,7 +68,8 @@ class Run {
   bool drawing() const { return drawing_; }
 
   // Frames a second over one round, with this window alone on the screen.
-  Round round(double roundSeconds = kRoundSeconds) {
+  // A round lasts `roundSeconds`, or `maxFrames` frames if that comes first (0: no limit).
+  Round round(double roundSeconds = kRoundSeconds, int maxFrames = 0) {
     form_.show();
     waitUntilShown();
     GameSession& session = form_.session();
@@ -79,7 +80,7 @@ class Run {
     const auto start = std::chrono::steady_clock::now();
     const double cpuStart = processCpuMilliseconds();
     double seconds = 0;
-    while (seconds < roundSeconds) {
+    while (seconds < roundSeconds && (maxFrames <= 0 || frames < maxFrames)) {
       session.GameIdle(done);
       const tv::RenderTimes times = session.engine->RenderTimesLastFrame();
       sum.culling += times.culling;
@@ -155,7 +156,7 @@ std::optional<FrameRates> measureFrameRates(const LevelData& level, const DataFi
 namespace vex::bench {
 
 std::optional<FrameBreakdown> drawFramesAlone(const LevelData& level, const DataFiles& files, View view,
-                                              bool emptyLevel, double seconds, double& fps) {
+                                              bool emptyLevel, double seconds, int maxFrames, double& fps) {
   LevelData drawn = level;
   if (emptyLevel) {
     drawn = emptyLevelOfSize(level.levelSize);
@@ -163,7 +164,7 @@ std::optional<FrameBreakdown> drawFramesAlone(const LevelData& level, const Data
   }
   Run run(drawn, files, false, view);
   if (!run.drawing()) return std::nullopt;
-  const Round round = run.round(seconds);
+  const Round round = run.round(seconds, maxFrames);
   fps = round.fps;
   return round.frame;
 }

@@ -41,9 +41,10 @@ std::optional<FrameRates> measureFrameRates(const LevelData& level, const DataFi
                                             const std::string& screenshot = {});
 
 // Draws `seconds` of frames of one case alone (the level, or sky and ground
-// of its size), for a profiler to watch (bench/profile-frames.sh): where the
-// frames went, and their rate in `fps`. Nothing when the engine cannot draw.
+// of its size), or only `maxFrames` frames when that is above 0, for a
+// profiler to watch (bench/profile-frames.sh, bench/callgrind-frames.sh):
+// where the frames went, and their rate in `fps`. Nothing when the engine cannot draw.
 std::optional<FrameBreakdown> drawFramesAlone(const LevelData& level, const DataFiles& files, View view,
-                                              bool emptyLevel, double seconds, double& fps);
+                                              bool emptyLevel, double seconds, int maxFrames, double& fps);
 
 }  // namespace vex::bench

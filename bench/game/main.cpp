@@ -5,8 +5,9 @@
 //                               and PREFIX-overview.png
 //   vexhold-bench --write-full-level PATH   write the full benchmark level
 //   vexhold-bench --logic-frames N     only N frames of game logic (bench/callgrind-logic.sh)
-//   vexhold-bench --draw-only VIEW CASE SECONDS   only frames of one case (start|overview,
-//                               full|empty) for a profiler (bench/profile-frames.sh)
+//   vexhold-bench --draw-only VIEW CASE SECONDS [FRAMES]   only frames of one case
+//                               (start|overview, full|empty), at most FRAMES of them, for a
+//                               profiler (bench/profile-frames.sh, bench/callgrind-frames.sh)
 //
 // The frame rates need a display with OpenGL 3.3 (run under xvfb-run); without
 // one they print "n/a" and the rest is still measured.
@@ -165,14 +166,14 @@ LevelData committedFullLevel() {
 int drawOnly(int argc, char** argv) {
   const std::string view = argv[2], which = argv[3];
   if ((view != "start" && view != "overview") || (which != "full" && which != "empty")) {
-    std::fprintf(stderr, "vexhold-bench: --draw-only start|overview full|empty SECONDS\n");
+    std::fprintf(stderr, "vexhold-bench: --draw-only start|overview full|empty SECONDS [FRAMES]\n");
     return 1;
   }
   QApplication app(argc, argv);
   double fps = 0;
-  const auto frame = drawFramesAlone(committedFullLevel(), DataFiles({VEXHOLD_RUN_DIR}),
-                                     view == "start" ? View::Start : View::Overview, which == "empty",
-                                     std::max(std::atof(argv[4]), 0.1), fps);
+  const auto frame = drawFramesAlone(
+      committedFullLevel(), DataFiles({VEXHOLD_RUN_DIR}), view == "start" ? View::Start : View::Overview,
+      which == "empty", std::max(std::atof(argv[4]), 0.1), argc > 5 ? std::atoi(argv[5]) : 0, fps);
   if (!frame) {
     std::printf("fps: n/a\n");
     return 1;
@@ -184,7 +185,7 @@ int drawOnly(int argc, char** argv) {
 }
 
 int run(int argc, char** argv) {
-  if (argc == 5 && std::string(argv[1]) == "--draw-only") return drawOnly(argc, argv);
+  if ((argc == 5 || argc == 6) && std::string(argv[1]) == "--draw-only") return drawOnly(argc, argv);
   if (argc == 3 && std::string(argv[1]) == "--write-full-level") return writeFullLevel(argv[2]);
   if (argc == 3 && std::string(argv[1]) == "--logic-frames") return runLogicFramesOnly(std::atoi(argv[2]));
   std::string path = VEXHOLD_BENCH_LEVELS "/full.lvl";
