@@ -28,7 +28,7 @@ count() { # frames -> total instructions of every thread
   (cd "$(dirname "$bench")" &&
     xvfb-run -a -s "-screen 0 1600x1000x24" valgrind --tool=callgrind --callgrind-out-file="$out/cg.$1" \
       "$bench" --draw-only "$view" "$which" 3600 "$1" >/dev/null 2>&1)
-  cat "$out"/cg."$1"* | awk '/^summary:/ {s += $2} END {print s}'
+  cat "$out"/cg."$1"* | awk '/^summary:/ {s += $2} END {printf "%.0f\n", s}'
 }
 a="$(count "$few")"
 b="$(count "$many")"
