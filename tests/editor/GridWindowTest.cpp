@@ -59,7 +59,12 @@ struct GridWindow : ::testing::Test {
   LauncherStandIn launcher;
   PictureFolder folder;
   DataFiles files;
-  LevelData level;
+  // As the launcher hands it over: boxes parked, start at (150, 150).
+  LevelData level = [] {
+    LevelData fresh;
+    resetToStartValues(fresh);
+    return fresh;
+  }();
   CountingCursor cursor;
   RecordingDialogs dialogs;
   std::unique_ptr<Tform2> form = std::make_unique<Tform2>(level, launcher.widgets(), cursor, dialogs, files);
@@ -248,6 +253,9 @@ TEST_F(GridWindow, aStairPressLoadsItsMarkerPicture) {
   QLabel* trap = marker("trap1");
   EXPECT_FALSE(trap->isHidden());
   EXPECT_EQ(centrePixel(trap), QColor(Qt::blue).rgb());
+  EXPECT_EQ(form->state().pendingStairCode, 26);
+  test::sendMouseMove(form->cellPicture(2), {30, 30});
+  test::sendClick(form->cellPicture(2), {30, 30});
   EXPECT_EQ(level.stairCode[0], 26);
 }
 
