@@ -37,6 +37,22 @@ void EditorRules::cancelRequests() {
   history_.adopt(model());
 }
 
+const MarkerView* EditorRules::pendingMarker() const {
+  const EditorState& s = state_;
+  const GridMarkers& m = view_.markers;
+  const auto slot = [](int count, int slots) { return count >= 1 && count <= slots; };
+  if (s.triggerPending && slot(s.triggerDoor, kDoorSlots)) return &m.deurtrigger[s.triggerDoor - 1];
+  if (s.doorPending && slot(s.doorCount, kDoorSlots)) return &m.deur[s.doorCount - 1];
+  if (s.stairPending && slot(s.stairCount, kStairSlots)) return &m.trap[s.stairCount - 1];
+  if (s.boxPending && slot(s.boxCount, kBoxSlots)) return &m.doos[s.boxCount - 1];
+  if (s.startPending) return &m.start;
+  if (s.finishPending) return &m.finish;
+  if (s.zombiePending) return &m.zombiespawn;
+  if (s.chickenPending) return &m.kipspawn;
+  if (s.snakePending) return &m.slangspawn;
+  return nullptr;
+}
+
 std::string EditorRules::requestText() const {
   const EditorState& s = state_;
   std::string text;

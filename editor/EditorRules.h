@@ -49,6 +49,9 @@ class EditorRules {
   // waiting for its trigger keeps the trigger under the door.
   void cancelRequests();
   bool requestPending() const;
+  // The marker of the request the next click completes (the one named
+  // first by requestText); none when nothing waits.
+  const MarkerView* pendingMarker() const;
   // What the next click on the grid will do ("Klik: deur 3 plaatsen"); empty
   // when it only paints.
   std::string requestText() const;

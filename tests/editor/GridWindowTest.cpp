@@ -9,11 +9,13 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 
 #include "EditorFakes.h"
 #include "LauncherStandIn.h"
+#include "editor/SizeChoice.h"
 #include "editor/widgets/ToolPanel.h"
 #include "editor/widgets/hoofdmenu.h"
 
@@ -146,10 +148,12 @@ TEST_F(GridWindow, activationAppliesTheChosenSize) {
   EXPECT_FALSE(form->cellPicture(85)->isHidden());
 }
 
-TEST_F(GridWindow, sizeChoiceSwapsTheSizeBoxForTheEditorControls) {
+TEST_F(GridWindow, sizeChoiceShowsTheEditorControlsAndKeepsTheSizeBox) {
   launcher.ComboBox1->show();
   launcher.ComboBox1->setCurrentIndex(1);
-  EXPECT_TRUE(launcher.ComboBox1->isHidden());
+  EXPECT_FALSE(launcher.ComboBox1->isHidden());
+  EXPECT_EQ(level.levelSize, 500);
+  EXPECT_EQ(form->state().halfExtent, 500);
   for (QWidget* w : std::initializer_list<QWidget*>{
            launcher.Button1, launcher.Button2, launcher.Button3, launcher.Button4, launcher.Button5,
            launcher.Button6, launcher.Muur, launcher.Muurdel, launcher.objectkeuze, launcher.stijgrichting,
@@ -157,10 +161,44 @@ TEST_F(GridWindow, sizeChoiceSwapsTheSizeBoxForTheEditorControls) {
     EXPECT_FALSE(w->isHidden()) << w->metaObject()->className();
 }
 
-TEST_F(GridWindow, typingIntoTheSizeBoxAlsoCounts) {
+TEST_F(GridWindow, aKeyTypedIntoTheSizeBoxNeitherHidesItNorChoosesASize) {
   launcher.ComboBox1->show();
   launcher.ComboBox1->setEditText("Kies levelgroott");
-  EXPECT_TRUE(launcher.ComboBox1->isHidden());
+  EXPECT_FALSE(launcher.ComboBox1->isHidden());
+  EXPECT_TRUE(launcher.Button2->isHidden());
+  EXPECT_EQ(form->state().halfExtent, 0);
+}
+
+struct TypedSize {
+  const char* text;
+  float halfExtent;  // 0: refused
+};
+
+TEST_F(GridWindow, aTypedSizeIsTakenInAnyCaseAndOtherTextRefused) {
+  const std::vector<TypedSize> table{
+      {"heel groot", 1000}, {"KLEIN", 250}, {"Groot", 500}, {"20", 0}, {"", 0}};
+  for (const TypedSize& t : table) {
+    LevelData fresh;
+    resetToStartValues(fresh);
+    form->openLevel(fresh);  // no size chosen
+    dialogs.messages.clear();
+    launcher.ComboBox1->show();
+    const bool blocked = launcher.ComboBox1->blockSignals(true);
+    launcher.ComboBox1->setCurrentIndex(-1);
+    launcher.ComboBox1->setEditText("Kies levelgrootte");
+    launcher.ComboBox1->blockSignals(blocked);
+    launcher.ComboBox1->setEditText(t.text);
+    emit launcher.ComboBox1->lineEdit()->editingFinished();
+    EXPECT_EQ(form->state().halfExtent, t.halfExtent) << t.text;
+    EXPECT_EQ(level.levelSize, t.halfExtent) << t.text;
+    if (t.halfExtent == 0) {
+      EXPECT_EQ(dialogs.messages, std::vector<std::string>{kSizeRefused}) << t.text;
+      EXPECT_EQ(launcher.ComboBox1->currentText(), "Kies levelgrootte") << t.text;
+    } else {
+      EXPECT_TRUE(dialogs.messages.empty()) << t.text;
+      EXPECT_FALSE(launcher.Button2->isHidden()) << t.text;
+    }
+  }
 }
 
 TEST_F(GridWindow, mouseOverACellAndAClickPaintIt) {
