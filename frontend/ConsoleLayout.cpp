@@ -69,13 +69,13 @@ QCheckBox* checkBox(QWidget* owner, const char* name, QRect bounds, const char* 
 
 // The floor colours from low to high and how the stair kinds read.
 constexpr const char* kLegend =
-    "<b>Vloer</b> laag &rarr; hoog:<br>"
-    "<span style='color:#9a9a9a'>&#9633;</span> wit "
-    "<span style='color:#e6c800'>&#9632;</span> geel "
-    "<span style='color:#ff8c00'>&#9632;</span> oranje "
-    "<span style='color:#e00000'>&#9632;</span> rood<br>"
-    "<b>Trap</b> &quot;Wit -&gt; Geel&quot;: van de witte<br>vloer omhoog naar de gele, in de<br>"
-    "stijgrichting (Boven = naar boven)";
+    "<b>Vloer</b>, laag naar hoog: "
+    "<span style='color:#9a9a9a'>&#9633;</span>&nbsp;wit "
+    "<span style='color:#e6c800'>&#9632;</span>&nbsp;geel "
+    "<span style='color:#ff8c00'>&#9632;</span>&nbsp;oranje "
+    "<span style='color:#e00000'>&#9632;</span>&nbsp;rood<br>"
+    "<b>Trap</b> &quot;Wit -&gt; Geel&quot;: van de witte vloer omhoog naar de gele, "
+    "in de stijgrichting";
 
 // An editable drop-down box showing its prompt until something is chosen.
 QComboBox* comboBox(QWidget* owner, const char* name, QRect bounds, const char* prompt,
@@ -170,6 +170,7 @@ void TForm3::createToolPanel() {
   legend->setTextFormat(Qt::RichText);
   legend->setText(QString::fromUtf8(kLegend));
   legend->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  legend->setWordWrap(true);
   legend->setGeometry(832, 52, 175, 104);
   legend->hide();
 }
