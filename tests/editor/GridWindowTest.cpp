@@ -308,5 +308,82 @@ TEST_F(GridWindow, scrollingDoesNotMoveTheStoredPositions) {
   form->hide();
 }
 
+// A press on one cell released over another, as the window system sends it:
+// both events go to the pressed cell.
+void sendDrag(QWidget* from, QPoint at, QPoint releaseAt) {
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), from->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(from, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(releaseAt), from->mapToGlobal(QPointF(releaseAt)),
+                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(from, &release);
+}
+
+void sendRightClick(QWidget* w, QPoint at) {
+  const QPointF global = w->mapToGlobal(QPointF(at));
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::RightButton, Qt::RightButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(w, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::RightButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(w, &release);
+}
+
+TEST_F(GridWindow, aDragMovesTheStartAndARightClickRemovesADoor) {
+  launcher.ComboBox1->setCurrentText("Groot");
+  launcher.Button2->click();
+  test::sendMouseMove(form->cellPicture(22), {25, 25});
+  test::sendClick(form->cellPicture(22), {25, 25});
+  EXPECT_EQ(level.startPos, (Vec3{-350, 0, 350}));
+  // Released 100 pixels right and 50 down: over cell 44.
+  sendDrag(form->cellPicture(22), {25, 25}, {125, 75});
+  EXPECT_EQ(level.startPos, (Vec3{-150, 0, 250}));
+  EXPECT_EQ(marker("start")->geometry().topLeft(), QPoint(165, 107));
+
+  launcher.objectkeuze->setCurrentText("Deur horizontaal");
+  launcher.Button4->click();
+  test::sendMouseMove(form->cellPicture(25), {25, 25});
+  test::sendClick(form->cellPicture(25), {25, 25});
+  test::sendMouseMove(form->cellPicture(65), {25, 25});
+  test::sendClick(form->cellPicture(65), {25, 25});
+  EXPECT_EQ(level.doorDir[0], 1);
+  EXPECT_FALSE(marker("deurtrigger1")->isHidden());
+  sendRightClick(form->cellPicture(25), {25, 25});
+  EXPECT_EQ(level.doorDir[0], 0);
+  EXPECT_EQ(level.triggerPos[0], Vec3{});
+  EXPECT_TRUE(marker("deurtrigger1")->isHidden());
+  form->undo();
+  EXPECT_EQ(level.doorDir[0], 1);
+  EXPECT_FALSE(marker("deurtrigger1")->isHidden());
+  form->redo();
+  EXPECT_EQ(level.doorDir[0], 0);
+}
+
+TEST_F(GridWindow, undoOfASizeShowsTheSizeBefore) {
+  launcher.ComboBox1->setCurrentIndex(0);  // "Klein"
+  launcher.ComboBox1->setCurrentIndex(2);  // "Heel groot"
+  EXPECT_EQ(level.levelSize, 1000);
+  form->undo();
+  EXPECT_EQ(level.levelSize, 250);
+  EXPECT_EQ(launcher.ComboBox1->currentText().toStdString(), "Klein");
+  EXPECT_TRUE(form->cellPicture(6)->isHidden());
+  form->redo();
+  EXPECT_EQ(launcher.ComboBox1->currentText().toStdString(), "Heel groot");
+  EXPECT_FALSE(form->cellPicture(6)->isHidden());
+}
+
+TEST_F(GridWindow, escapeDropsARequestAndTheStripSaysSo) {
+  launcher.ComboBox1->setCurrentText("Groot");
+  launcher.objectkeuze->setCurrentText("Doos");
+  launcher.Button4->click();
+  EXPECT_TRUE(form->state().boxPending);
+  form->cancelRequests();
+  EXPECT_FALSE(form->state().boxPending);
+  EXPECT_TRUE(marker("doos1")->isHidden());
+  test::sendMouseMove(form->cellPicture(3), {25, 25});
+  test::sendClick(form->cellPicture(3), {25, 25});
+  EXPECT_EQ(level.boxPos[0], (Vec3{1500, 0, 1500}));
+}
+
 }  // namespace
 }  // namespace vex

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Editing comfort by real mouse clicks and keys under Xvfb: a wall painted
 # and taken back with Ctrl+Z, another painted, undone and redone with Ctrl+Y,
-# two doors with their triggers, the first removed again by a right-click.
+# two doors with their triggers, the first removed again by a right-click,
+# a box request dropped with Escape.
 # The saved level must show exactly that. Screenshots of the hover highlight
 # and of the numbered doors and triggers are left in OUT_DIR.
 #
@@ -105,6 +106,11 @@ right_cell 85 25 25                  # door 1 goes, by its trigger
 over 66 30 30
 step 0.5
 shot door-erased
+pick 672 72 145 3                    # "Doos"
+launcher $((536 + 56)) $((64 + 16))  # a box asked for ...
+over 70 25 25
+keys Escape                          # ... and dropped
+cell 70 25 25                        # the click places nothing
 
 launcher $((24 + 80)) $((64 + 20))  # "Level opslaan"
 if [ "$mode" = program ]; then
@@ -128,6 +134,7 @@ expect 49 0 "door 1 removed"
 expect 47 " 0.00000000000000E+0000" "door 1's x"
 expect 50 " 0.00000000000000E+0000" "door 1's trigger x"
 expect 54 2 "door 2 stays, vertical"
+expect 15 " 1.50000000000000E+0003" "box 1 not placed"
 [ "$fail" = 0 ] && echo "saved level shows the undo, redo and erase"
 echo "screenshots in $out_dir"
 exit $fail
