@@ -70,7 +70,7 @@ std::string EditorRules::requestText() const {
   add(s.zombiePending, "zombie-startpunt plaatsen");
   add(s.chickenPending, "kip-startpunt plaatsen");
   add(s.snakePending, "slang-startpunt plaatsen");
-  if (!text.empty()) return text + " (Esc: annuleren)";
+  if (!text.empty()) return text;
   if (view_.panel.Wissen) return "Klik: wissen wat op het vak staat";
   return text;
 }

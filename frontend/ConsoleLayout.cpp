@@ -157,7 +157,10 @@ void TForm3::createToolPanel() {
       QString::fromUtf8("Een klik (of een klik met de rechterknop) haalt weg wat op het vak staat"));
   requestText = new QLabel(this);
   requestText->setObjectName("requestText");
-  requestText->setGeometry(536, 104, 290, 18);
+  requestText->setGeometry(536, 102, 290, 34);
+  requestText->setWordWrap(true);
+  requestText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  requestText->setTextFormat(Qt::RichText);
   QPalette red = requestText->palette();
   red.setColor(QPalette::WindowText, QColor(0x80, 0, 0));
   requestText->setPalette(red);

@@ -129,8 +129,12 @@ void Tform2::showComfort() {
       panel_.ComboBox1->blockSignals(blocked);
     }
   }
-  if (panel_.requestText != nullptr)
-    panel_.requestText->setText(QString::fromStdString(rules_.requestText()));
+  if (panel_.requestText != nullptr) {
+    // A waiting request also says how to drop it.
+    QString text = QString::fromStdString(rules_.requestText()).toHtmlEscaped();
+    if (rules_.requestPending()) text += " <span style='color:#707070'>(Esc: annuleren)</span>";
+    panel_.requestText->setText(text);
+  }
   // The pointer carries the marker the next click places.
   const MarkerView* pending = rules_.pendingMarker();
   const std::string picture = pending != nullptr ? pending->picture : std::string();

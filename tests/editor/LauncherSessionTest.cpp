@@ -141,7 +141,8 @@ TEST(LauncherStrip, noCaptionIsClippedAndTheNewControlsComeWithTheSize) {
   EXPECT_FALSE(launcher.requestText->isHidden());
   launcher.objectkeuze->setCurrentText("Deur verticaal");
   launcher.Button4->click();
-  EXPECT_EQ(launcher.requestText->text().toStdString(), "Klik: deur 1 plaatsen (Esc: annuleren)");
+  EXPECT_TRUE(launcher.requestText->text().startsWith("Klik: deur 1 plaatsen"));
+  EXPECT_TRUE(launcher.requestText->text().contains("Esc"));
 }
 
 }  // namespace

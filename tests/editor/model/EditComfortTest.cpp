@@ -432,13 +432,13 @@ TEST(Requests, theStripSaysWhatTheNextClickDoes) {
   EditorBench b("Groot");
   furnish(b);  // door 1 is placed
   askObject(b, "Deur verticaal");
-  EXPECT_EQ(b.rules.requestText(), "Klik: deur 2 plaatsen (Esc: annuleren)");
+  EXPECT_EQ(b.rules.requestText(), "Klik: deur 2 plaatsen");
   b.clickAt(60);
-  EXPECT_EQ(b.rules.requestText(), "Klik: trigger van deur 2 (Esc: annuleren)");
+  EXPECT_EQ(b.rules.requestText(), "Klik: trigger van deur 2");
   b.clickAt(61);
   EXPECT_EQ(b.rules.requestText(), "");
   askStair(b);
-  EXPECT_EQ(b.rules.requestText(), "Klik: trap 2 plaatsen (Esc: annuleren)");
+  EXPECT_EQ(b.rules.requestText(), "Klik: trap 2 plaatsen");
 }
 
 TEST(Requests, aSizeChangeDropsAWaitingRequest) {
