@@ -155,6 +155,8 @@ void Tform2::showEvent(QShowEvent* event) {
     scrolledAtOpening_ = true;
     scroll_->horizontalScrollBar()->setValue(kOpeningScrollX);
     scroll_->verticalScrollBar()->setValue(kOpeningScrollY);
+    // A level opened before the window showed is shown from its corner.
+    if (state_.halfExtent > 0) scrollToLevel();
   }
 }
 
