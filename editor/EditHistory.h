@@ -68,6 +68,8 @@ class EditHistory {
   bool undo(const EditorModelRefs& model);
   bool redo(const EditorModelRefs& model);
 
+  // The model at the last finished action.
+  const EditorModel& committed() const { return committed_; }
   bool canUndo() const { return !undo_.empty(); }
   bool canRedo() const { return !redo_.empty(); }
   std::size_t undoSteps() const { return undo_.size(); }

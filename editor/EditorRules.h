@@ -111,6 +111,13 @@ class EditorRules {
   void requestDoor(bool horizontal);
   void requestBox();
   void untickToolBoxes();
+  // Drops the waiting requests named: each marker goes back to what it
+  // showed at the last finished action, so no marker is left standing
+  // where no object is.
+  struct Dropped {
+    bool stair = false, door = false, box = false, start = false, spawns = false;
+  };
+  void dropRequests(Dropped which);
   // Ends an editing action: what changed is one undo step.
   void commit();
   EditorModelRefs model() { return {level_, state_, view_}; }

@@ -31,9 +31,33 @@ void EditorRules::toolBoxClicked(ToolBox box) {
       break;
   }
   if (box != ToolBox::Wissen) p.Wissen = false;
-  state_.stairPending = false;
-  state_.doorPending = false;
-  state_.boxPending = false;
+  dropRequests({.stair = true, .door = true, .box = true});
+}
+
+void EditorRules::dropRequests(Dropped which) {
+  const GridMarkers& before = history_.committed().markers;
+  GridMarkers& m = view_.markers;
+  EditorState& s = state_;
+  const auto drop = [](bool& pending, MarkerView& marker, const MarkerView& committed) {
+    if (pending) marker = committed;
+    pending = false;
+  };
+  const auto inSlot = [](int count, int slots) { return count >= 1 && count <= slots; };
+  if (which.stair && s.stairPending && inSlot(s.stairCount, kStairSlots))
+    drop(s.stairPending, m.trap[s.stairCount - 1], before.trap[s.stairCount - 1]);
+  if (which.door && s.doorPending && inSlot(s.doorCount, kDoorSlots))
+    drop(s.doorPending, m.deur[s.doorCount - 1], before.deur[s.doorCount - 1]);
+  if (which.box && s.boxPending && inSlot(s.boxCount, kBoxSlots))
+    drop(s.boxPending, m.doos[s.boxCount - 1], before.doos[s.boxCount - 1]);
+  if (which.stair) s.stairPending = false;
+  if (which.door) s.doorPending = false;
+  if (which.box) s.boxPending = false;
+  if (which.start) drop(s.startPending, m.start, before.start);
+  if (which.spawns) {
+    drop(s.zombiePending, m.zombiespawn, before.zombiespawn);
+    drop(s.chickenPending, m.kipspawn, before.kipspawn);
+    drop(s.snakePending, m.slangspawn, before.slangspawn);
+  }
 }
 
 void EditorRules::Button2Click() {
@@ -49,12 +73,7 @@ void EditorRules::Button5Click() {
   }
   untickToolBoxes();
   // Doors and triggers stay armed: a door's trigger must still follow.
-  state_.startPending = false;
-  state_.boxPending = false;
-  state_.zombiePending = false;
-  state_.stairPending = false;
-  state_.snakePending = false;
-  state_.chickenPending = false;
+  dropRequests({.stair = true, .box = true, .start = true, .spawns = true});
   view_.markers.finish.visible = true;
   state_.finishPending = true;
 }

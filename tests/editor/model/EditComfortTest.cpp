@@ -415,6 +415,23 @@ TEST(Requests, escapeDropsTheRequestAndWhatItShowed) {
   }
 }
 
+TEST(Requests, aRequestDroppedByAToolOrFinishLeavesNoMarkerOnTheGrid) {
+  EditorBench b("Groot");
+  askObject(b, "Doos");
+  askStair(b);
+  b.rules.cellMouseMove(40, 10, 10);
+  tick(b, ToolBox::verhogen);
+  EXPECT_FALSE(b.view.markers.doos[0].visible);
+  EXPECT_EQ(markerCell(b.view.markers.trap[0]), 0);
+  b.rules.Button2Click();
+  b.rules.cellMouseMove(41, 10, 10);
+  b.rules.Button5Click();  // drops the start request
+  EXPECT_FALSE(b.view.markers.start.visible);
+  b.clickAt(42);
+  EXPECT_EQ(markerCell(b.view.markers.finish), 42);
+  EXPECT_FALSE(b.view.markers.start.visible);
+}
+
 TEST(Requests, escapeOnATriggerLeavesItUnderItsDoor) {
   EditorBench b("Groot");
   askObject(b, "Deur horizontaal");
