@@ -25,6 +25,11 @@ void EditorRules::untickToolBoxes() {
   view_.panel.Muurdel = false;
   view_.panel.verhogen = false;
   view_.panel.verlagen = false;
+  view_.panel.Wissen = false;
+}
+
+void EditorRules::commit() {
+  history_.commit(model());
 }
 
 }  // namespace vex

@@ -24,9 +24,17 @@ struct EditorState {
   bool doorPending = false;
   bool triggerPending = false;
 
-  int stairCount = 0;  // 0..9; 9 means all eight used and one more asked for
-  int boxCount = 0;    // 0..4
-  int doorCount = 0;   // one per door request; may pass 8
+  // The slot (1-based) of the last stair, box and door request: the first
+  // free slot when it was made. A request takes no slot in the level until
+  // its click, so a request dropped leaves nothing behind.
+  int stairCount = 0;
+  int boxCount = 0;
+  int doorCount = 0;
+  // The door (1-based slot) whose floor trigger waits for its click; 0 none.
+  int triggerDoor = 0;
+  // What the waiting stair and door requests will write.
+  int pendingStairCode = 0;
+  int pendingDoorDir = 0;
 
   friend bool operator==(const EditorState&, const EditorState&) = default;
 };

@@ -35,6 +35,7 @@ struct PanelView {
   bool Muurdel = false;                // "Muren verwijderen"
   bool verhogen = false;               // "Verhogen"
   bool verlagen = false;               // "Verlagen"
+  bool Wissen = false;                 // "Wissen": a click removes what stands on the cell
   std::string sizeText = kSizePrompt;  // ComboBox1
   std::string stijgrichting = kDirectionPrompt;
   std::string traptype = kKindPrompt;
@@ -76,8 +77,21 @@ struct GridMarkers {
   friend bool operator==(const GridMarkers&, const GridMarkers&) = default;
 };
 
+// The part of the hovered cell the next click will change: a wall band, the
+// inner square of the diagonals or the whole cell; hidden when a click there
+// changes nothing.
+struct HoverView {
+  bool visible = false;
+  int left = 0;  // canvas pixels
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const HoverView&, const HoverView&) = default;
+};
+
 struct EditorView {
   PanelView panel;
+  HoverView hover;
   std::array<CellView, kCellCount> cells{};
   GridMarkers markers = parkedMarkers();
 

@@ -40,25 +40,30 @@ bool boxPlaced(const LevelData& level, int slot) {
   return level.boxPos[slot].x != kUnplacedBox || level.boxPos[slot].z != kUnplacedBox;
 }
 
-int highestUsedStair(const LevelData& level) {
-  int highest = 0;
+int firstFreeStair(const LevelData& level) {
   for (int slot = 0; slot < kStairSlots; ++slot)
-    if (stairSlotUsed(level, slot)) highest = slot + 1;
-  return highest;
+    if (!stairSlotUsed(level, slot)) return slot;
+  return -1;
 }
 
-int highestUsedDoor(const LevelData& level) {
-  int highest = 0;
+int firstFreeDoor(const LevelData& level) {
   for (int slot = 0; slot < kDoorSlots; ++slot)
-    if (doorSlotUsed(level, slot)) highest = slot + 1;
-  return highest;
+    if (!doorSlotUsed(level, slot)) return slot;
+  return -1;
 }
 
-int highestPlacedBox(const LevelData& level) {
-  int highest = 0;
+int firstUnplacedBox(const LevelData& level) {
   for (int slot = 0; slot < kBoxSlots; ++slot)
-    if (boxPlaced(level, slot)) highest = slot + 1;
-  return highest;
+    if (!boxPlaced(level, slot)) return slot;
+  return -1;
+}
+
+int markerCell(const MarkerView& marker) {
+  if (!marker.visible || marker.left < 0 || marker.top < 0) return 0;
+  const int column = marker.left / kCellPixels;
+  const int row = marker.top / kCellPixels;
+  if (column >= kGridSide || row >= kGridSide) return 0;
+  return cellNumber(cellIndex(row, column));
 }
 
 int cellAtWorld(float x, float z, float halfExtent) {

@@ -40,9 +40,8 @@ void EditorRules::openLevel(const LevelData& level) {
   fresh.cellMouseX = state_.cellMouseX;
   fresh.cellMouseY = state_.cellMouseY;
   fresh.halfExtent = h;
-  fresh.stairCount = highestUsedStair(level_);
-  fresh.doorCount = highestUsedDoor(level_);
-  fresh.boxCount = highestPlacedBox(level_);
+  // Requests take the first free slot of the level, so no counter carries
+  // over from before.
   state_ = fresh;
 
   view_.panel.sizeText = sizeTextOf(h);
@@ -103,6 +102,8 @@ void EditorRules::openLevel(const LevelData& level) {
     placeCornerMarker(trigger, level_.triggerPos[slot].x, level_.triggerPos[slot].z, h);
     trigger.visible = true;
   }
+  // The opened level is where undo stops.
+  history_.reset(model());
 }
 
 }  // namespace vex

@@ -1,8 +1,7 @@
 // The tool panel on the launcher: the painting tool boxes and the buttons
 // that arm a placement for the next cell click.
-#include <climits>
-
 #include "editor/EditorRules.h"
+#include "editor/LevelObjects.h"
 #include "editor/PanelChoices.h"
 
 namespace vex {
@@ -12,6 +11,7 @@ void EditorRules::toolBoxClicked(ToolBox box) {
   // for it are unticked without running their handlers. "Muren verwijderen"
   // leaves "Verhogen" alone, so a wall can be removed and the floor raised
   // in one click.
+  // "Wissen" goes alone: a click either removes or paints.
   PanelView& p = view_.panel;
   switch (box) {
     case ToolBox::Muur:
@@ -26,10 +26,38 @@ void EditorRules::toolBoxClicked(ToolBox box) {
     case ToolBox::verlagen:
       p.verhogen = p.Muurdel = p.Muur = false;
       break;
+    case ToolBox::Wissen:
+      p.verhogen = p.verlagen = p.Muurdel = p.Muur = false;
+      break;
   }
-  state_.stairPending = false;
-  state_.doorPending = false;
-  state_.boxPending = false;
+  if (box != ToolBox::Wissen) p.Wissen = false;
+  dropRequests({.stair = true, .door = true, .box = true});
+}
+
+void EditorRules::dropRequests(Dropped which) {
+  const GridMarkers& before = history_.committed().markers;
+  GridMarkers& m = view_.markers;
+  EditorState& s = state_;
+  const auto drop = [](bool& pending, MarkerView& marker, const MarkerView& committed) {
+    if (pending) marker = committed;
+    pending = false;
+  };
+  const auto inSlot = [](int count, int slots) { return count >= 1 && count <= slots; };
+  if (which.stair && s.stairPending && inSlot(s.stairCount, kStairSlots))
+    drop(s.stairPending, m.trap[s.stairCount - 1], before.trap[s.stairCount - 1]);
+  if (which.door && s.doorPending && inSlot(s.doorCount, kDoorSlots))
+    drop(s.doorPending, m.deur[s.doorCount - 1], before.deur[s.doorCount - 1]);
+  if (which.box && s.boxPending && inSlot(s.boxCount, kBoxSlots))
+    drop(s.boxPending, m.doos[s.boxCount - 1], before.doos[s.boxCount - 1]);
+  if (which.stair) s.stairPending = false;
+  if (which.door) s.doorPending = false;
+  if (which.box) s.boxPending = false;
+  if (which.start) drop(s.startPending, m.start, before.start);
+  if (which.spawns) {
+    drop(s.zombiePending, m.zombiespawn, before.zombiespawn);
+    drop(s.chickenPending, m.kipspawn, before.kipspawn);
+    drop(s.snakePending, m.slangspawn, before.slangspawn);
+  }
 }
 
 void EditorRules::Button2Click() {
@@ -45,12 +73,7 @@ void EditorRules::Button5Click() {
   }
   untickToolBoxes();
   // Doors and triggers stay armed: a door's trigger must still follow.
-  state_.startPending = false;
-  state_.boxPending = false;
-  state_.zombiePending = false;
-  state_.stairPending = false;
-  state_.snakePending = false;
-  state_.chickenPending = false;
+  dropRequests({.stair = true, .box = true, .start = true, .spawns = true});
   view_.markers.finish.visible = true;
   state_.finishPending = true;
 }
@@ -62,17 +85,27 @@ void EditorRules::Button3Click() {
     dialogs_.ShowMessage("stijgrichting of type nog selecteren");
     return;
   }
-  state_.stairPending = true;
-  if (state_.stairCount < kStairSlots + 1) ++state_.stairCount;
-  const int k = state_.stairCount;
-  if (k < 1 || k > kStairSlots) return;
-  MarkerView& marker = view_.markers.trap[k - 1];
-  marker.visible = true;
   const auto direction = stairDirectionOfItem(p.stijgrichting);
   const auto kind = stairKindOfItem(p.traptype);
-  if (!direction || !kind) return;  // typed text: the slot stays unused
+  // A typed text names no stair: a stair without a code would be lost.
+  if (!direction || !kind) {
+    dialogs_.ShowMessage("stijgrichting of type nog selecteren");
+    return;
+  }
+  // Pressed again while waiting, the request keeps its slot and takes the
+  // new kind; otherwise it takes the first free slot.
+  const int slot = state_.stairPending ? state_.stairCount - 1 : firstFreeStair(level_);
+  if (slot < 0) {
+    dialogs_.ShowMessage(kAllStairsUsed);
+    return;
+  }
+  state_.stairPending = true;
+  state_.stairCount = slot + 1;
+  state_.pendingStairCode = stairCode(*direction, *kind);
+  MarkerView& marker = view_.markers.trap[slot];
+  marker.visible = true;
+  marker.unknown = false;
   showPicture(marker.picture, stairPicturePath(*direction, *kind));
-  level_.stairCode[k - 1] = stairCode(*direction, *kind);
 }
 
 void EditorRules::Button4Click() {
@@ -110,22 +143,28 @@ void EditorRules::Button4Click() {
 }
 
 void EditorRules::requestDoor(bool horizontal) {
-  // Door requests are counted without limit (only the first eight get a
-  // slot); the count stops short of overflowing.
-  if (state_.doorCount < INT_MAX) ++state_.doorCount;
+  const int slot = state_.doorPending ? state_.doorCount - 1 : firstFreeDoor(level_);
+  if (slot < 0) {
+    dialogs_.ShowMessage(kAllDoorsUsed);
+    return;
+  }
   state_.doorPending = true;
-  const int k = state_.doorCount;
-  if (k < 1 || k > kDoorSlots) return;
+  state_.doorCount = slot + 1;
   const ObjectChoice door = horizontal ? ObjectChoice::DoorHorizontal : ObjectChoice::DoorVertical;
-  showPicture(view_.markers.deur[k - 1].picture, doorPicturePath(door));
-  level_.doorDir[k - 1] = doorDirOf(door);
+  state_.pendingDoorDir = doorDirOf(door);
+  view_.markers.deur[slot].unknown = false;
+  showPicture(view_.markers.deur[slot].picture, doorPicturePath(door));
 }
 
 void EditorRules::requestBox() {
-  if (state_.boxCount >= kBoxSlots) return;  // a fifth box is ignored
-  ++state_.boxCount;
+  const int slot = state_.boxPending ? state_.boxCount - 1 : firstUnplacedBox(level_);
+  if (slot < 0) {
+    dialogs_.ShowMessage(kAllBoxesUsed);
+    return;
+  }
+  state_.boxCount = slot + 1;
   state_.boxPending = true;
-  view_.markers.doos[state_.boxCount - 1].visible = true;
+  view_.markers.doos[slot].visible = true;
 }
 
 }  // namespace vex

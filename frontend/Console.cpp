@@ -116,9 +116,9 @@ void TForm3::Button8Click() {
 
 void TForm3::Button1Click() {
   applySizeText(level_, ComboBox1->currentText().toStdString());
-  for (QWidget* control :
-       std::initializer_list<QWidget*>{Button1, ComboBox1, Button2, Muur, Muurdel, Button3, stijgrichting,
-                                       Button4, objectkeuze, verhogen, verlagen, traptype, Button5})
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           Button1, ComboBox1, Button2, Muur, Muurdel, Button3, stijgrichting, Button4, objectkeuze, verhogen,
+           verlagen, traptype, Button5, Wissen, requestText, legend})
     control->hide();
   showHeadsUpDisplay();
   Button6->hide();

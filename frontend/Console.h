@@ -92,6 +92,9 @@ class TForm3 : public QWidget, public LauncherLink {
   QComboBox* traptype;
   QPushButton* Button4;
   QComboBox* objectkeuze;
+  QCheckBox* Wissen;
+  QLabel* requestText;  // what the next click on the grid does
+  QLabel* legend;       // floor colours and stair kinds
 
  signals:
   void closed();

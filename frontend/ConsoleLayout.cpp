@@ -43,10 +43,18 @@ QLabel* storyLine(QWidget* owner, const char* name, QPoint at, const char* text)
   return label;
 }
 
+// A caption wider than its place widens the control, so no caption is cut
+// off whatever font the desktop gives.
+void fitCaption(QWidget* control, QRect bounds) {
+  control->setGeometry(bounds);
+  const int needed = control->sizeHint().width();
+  if (needed > bounds.width()) control->resize(needed, bounds.height());
+}
+
 QPushButton* button(QWidget* owner, const char* name, QRect bounds, const char* caption) {
   auto* b = new QPushButton(QString::fromUtf8(caption), owner);
   b->setObjectName(name);
-  b->setGeometry(bounds);
+  fitCaption(b, bounds);
   b->hide();
   return b;
 }
@@ -54,10 +62,20 @@ QPushButton* button(QWidget* owner, const char* name, QRect bounds, const char* 
 QCheckBox* checkBox(QWidget* owner, const char* name, QRect bounds, const char* caption) {
   auto* box = new QCheckBox(QString::fromUtf8(caption), owner);
   box->setObjectName(name);
-  box->setGeometry(bounds);
+  fitCaption(box, bounds);
   box->hide();
   return box;
 }
+
+// The floor colours from low to high and how the stair kinds read.
+constexpr const char* kLegend =
+    "<b>Vloer</b>, laag naar hoog: "
+    "<span style='color:#9a9a9a'>&#9633;</span>&nbsp;wit "
+    "<span style='color:#e6c800'>&#9632;</span>&nbsp;geel "
+    "<span style='color:#ff8c00'>&#9632;</span>&nbsp;oranje "
+    "<span style='color:#e00000'>&#9632;</span>&nbsp;rood<br>"
+    "<b>Trap</b> &quot;Wit -&gt; Geel&quot;: van de witte vloer omhoog naar de gele, "
+    "in de stijgrichting";
 
 // An editable drop-down box showing its prompt until something is chosen.
 QComboBox* comboBox(QWidget* owner, const char* name, QRect bounds, const char* prompt,
@@ -134,6 +152,30 @@ void TForm3::createToolPanel() {
   objectkeuze = comboBox(this, "objectkeuze", {672, 72, 145, 21}, "kies object",
                          {"Zombie Startpunt", "Grote Kip Startpunt", "Slang Startpunt", "Doos",
                           "Deur horizontaal", "Deur verticaal"});
+  Wissen = checkBox(this, "Wissen", {344, 112, 113, 25}, "Wissen");
+  Wissen->setToolTip(
+      QString::fromUtf8("Een klik (of een klik met de rechterknop) haalt weg wat op het vak staat"));
+  requestText = new QLabel(this);
+  requestText->setObjectName("requestText");
+  requestText->setGeometry(536, 102, 290, 34);
+  requestText->setWordWrap(true);
+  requestText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  requestText->setTextFormat(Qt::RichText);
+  QPalette red = requestText->palette();
+  red.setColor(QPalette::WindowText, QColor(0x80, 0, 0));
+  requestText->setPalette(red);
+  QFont bold = requestText->font();
+  bold.setBold(true);
+  requestText->setFont(bold);
+  requestText->hide();
+  legend = new QLabel(this);
+  legend->setObjectName("legend");
+  legend->setTextFormat(Qt::RichText);
+  legend->setText(QString::fromUtf8(kLegend));
+  legend->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  legend->setWordWrap(true);
+  legend->setGeometry(832, 52, 175, 104);
+  legend->hide();
 }
 
 ToolPanelWidgets TForm3::toolPanel() const {
@@ -152,6 +194,9 @@ ToolPanelWidgets TForm3::toolPanel() const {
   panel.stijgrichting = stijgrichting;
   panel.traptype = traptype;
   panel.objectkeuze = objectkeuze;
+  panel.Wissen = Wissen;
+  panel.requestText = requestText;
+  panel.legend = legend;
   return panel;
 }
 

@@ -16,8 +16,12 @@ class ToolPanel : public QObject {
  public:
   ToolPanel(const ToolPanelWidgets& widgets, Tform2& grid, QObject* parent = nullptr);
 
-  // Any change of the size text: the size box goes, the editor's controls come.
+  // A change of the size text to one of the items: the size is chosen and
+  // the editor's controls come; the size box stays.
   void ComboBox1Change();
+  // Typing in the size box ended: a size in any letter case is taken, any
+  // other text refused with a message.
+  void ComboBox1Typed();
   void Button2Click();  // "Startplaats"
   void Button3Click();  // "Trap plaatsen"
   void Button4Click();  // "object plaatsen"
@@ -26,9 +30,11 @@ class ToolPanel : public QObject {
   void MuurdelClick();
   void verhogenClick();
   void verlagenClick();
+  void WissenClick();
 
  private:
   void connectControls();
+  void showEditorControls();
 
   ToolPanelWidgets widgets_;
   Tform2& grid_;

@@ -4,6 +4,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QPushButton;
 
 namespace vex {
@@ -23,6 +24,9 @@ struct ToolPanelWidgets {
   QComboBox* stijgrichting = nullptr;
   QComboBox* traptype = nullptr;
   QComboBox* objectkeuze = nullptr;
+  QCheckBox* Wissen = nullptr;    // "Wissen"
+  QLabel* requestText = nullptr;  // what the next click on the grid does
+  QLabel* legend = nullptr;       // floor colours and stair kinds
 };
 
 }  // namespace vex

@@ -50,6 +50,7 @@ Tform2::Tform2(LevelData& level, const ToolPanelWidgets& panel, CursorControl& c
   buildCells();
   buildMarkers();
   scroll_->setWidget(canvas_);
+  buildComfort();
   FormCreate();
 }
 
@@ -100,7 +101,7 @@ void Tform2::FormShow() {
 
 void Tform2::FormActivate() {
   readPanel();
-  rules_.FormActivate(view_.panel.sizeText);
+  if (panel_.ComboBox1 != nullptr) rules_.FormActivate(panel_.ComboBox1->currentText().toStdString());
   showView();
 }
 
@@ -122,6 +123,7 @@ void Tform2::cellClicked(int cellNumber) {
 }
 
 void Tform2::cellMouseMoved(int cellNumber, int x, int y) {
+  readPanel();  // the hover highlight follows the ticked tool
   rules_.cellMouseMove(cellNumber, x, y);
   showView();
 }
@@ -129,6 +131,7 @@ void Tform2::cellMouseMoved(int cellNumber, int x, int y) {
 bool Tform2::eventFilter(QObject* watched, QEvent* event) {
   const auto* cell = dynamic_cast<CellPicture*>(watched);
   if (cell == nullptr) return QWidget::eventFilter(watched, event);
+  if (comfortEvent(*cell, cell->cellNumber(), event)) return true;
   if (event->type() == QEvent::MouseMove) {
     const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
     cellMouseMoved(cell->cellNumber(), at.x(), at.y());
@@ -152,6 +155,8 @@ void Tform2::showEvent(QShowEvent* event) {
     scrolledAtOpening_ = true;
     scroll_->horizontalScrollBar()->setValue(kOpeningScrollX);
     scroll_->verticalScrollBar()->setValue(kOpeningScrollY);
+    // A level opened before the window showed is shown from its corner.
+    if (state_.halfExtent > 0) scrollToLevel();
   }
 }
 
@@ -172,7 +177,9 @@ void Tform2::readPanel() {
   tick(panel_.Muurdel, p.Muurdel);
   tick(panel_.verhogen, p.verhogen);
   tick(panel_.verlagen, p.verlagen);
-  text(panel_.ComboBox1, p.sizeText);
+  tick(panel_.Wissen, p.Wissen);
+  // The size text is the model's: the size box hands a choice over through
+  // chooseSize, and shows the size in force after undo.
   text(panel_.stijgrichting, p.stijgrichting);
   text(panel_.traptype, p.traptype);
   text(panel_.objectkeuze, p.objectkeuze);
@@ -210,6 +217,8 @@ void Tform2::showView() {
   tick(panel_.Muurdel, view_.panel.Muurdel);
   tick(panel_.verhogen, view_.panel.verhogen);
   tick(panel_.verlagen, view_.panel.verlagen);
+  tick(panel_.Wissen, view_.panel.Wissen);
+  showComfort();
 }
 
 }  // namespace vex

@@ -14,6 +14,7 @@
 #include "editor/EditorState.h"
 #include "editor/EditorView.h"
 #include "editor/widgets/EditorPictures.h"
+#include "editor/widgets/GridOverlay.h"
 #include "editor/widgets/ToolPanelWidgets.h"
 #include "level/LevelData.h"
 #include "platform/CursorControl.h"
@@ -21,6 +22,7 @@
 
 class QLabel;
 class QScrollArea;
+class QShortcut;
 
 namespace vex {
 
@@ -38,6 +40,19 @@ class Tform2 : public QWidget {
   // pictures report them.
   void cellClicked(int cellNumber);
   void cellMouseMoved(int cellNumber, int x, int y);
+  // Right-click on a cell: what stands there is removed.
+  void cellRightClicked(int cellNumber);
+  // A press on one cell released on another: the object moves.
+  void cellDragged(int fromCell, int toCell);
+  // Ctrl+Z, Ctrl+Y (and Ctrl+Shift+Z), Escape.
+  void undo();
+  void redo();
+  void cancelRequests();
+  // A size picked or typed in the size box; a text that is none of the
+  // three sizes is refused with a message and the box shows the size in
+  // force again. True when the size was taken.
+  bool chooseSize(const QString& text);
+
   // Shows `level` (a loaded file) for editing: the grid, the markers and the
   // size box; see EditorRules::openLevel.
   void openLevel(const LevelData& level);
@@ -72,6 +87,15 @@ class Tform2 : public QWidget {
   void readPanel();
   // View -> widgets: cells, markers and the panel's tool boxes.
   void showView();
+  // The editing comfort on top (GridComfort.cpp): shortcuts, the overlay,
+  // the request text and cursor, the size box's text, scrolling to the
+  // level when its size changes.
+  void buildComfort();
+  void showComfort();
+  void scrollToLevel();
+  // The cell under a canvas position; 0 off the grid.
+  int cellAtCanvas(QPoint at) const;
+  bool comfortEvent(const QWidget& cell, int cellNumber, QEvent* event);
 
   LevelData& level_;
   ToolPanelWidgets panel_;
@@ -92,6 +116,12 @@ class Tform2 : public QWidget {
   std::vector<CellView> shownCells_;
   std::vector<MarkerView> shownMarkers_;
   bool scrolledAtOpening_ = false;
+  GridOverlay* overlay_ = nullptr;
+  std::vector<QShortcut*> shortcuts_;
+  int pressedCell_ = 0;
+  float shownHalfExtent_ = -1;
+  const MarkerView* shownCursor_ = nullptr;
+  std::string shownCursorPicture_;
 };
 
 }  // namespace vex

@@ -9,11 +9,13 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 
 #include "EditorFakes.h"
 #include "LauncherStandIn.h"
+#include "editor/SizeChoice.h"
 #include "editor/widgets/ToolPanel.h"
 #include "editor/widgets/hoofdmenu.h"
 
@@ -59,7 +61,12 @@ struct GridWindow : ::testing::Test {
   LauncherStandIn launcher;
   PictureFolder folder;
   DataFiles files;
-  LevelData level;
+  // As the launcher hands it over: boxes parked, start at (150, 150).
+  LevelData level = [] {
+    LevelData fresh;
+    resetToStartValues(fresh);
+    return fresh;
+  }();
   CountingCursor cursor;
   RecordingDialogs dialogs;
   std::unique_ptr<Tform2> form = std::make_unique<Tform2>(level, launcher.widgets(), cursor, dialogs, files);
@@ -141,10 +148,12 @@ TEST_F(GridWindow, activationAppliesTheChosenSize) {
   EXPECT_FALSE(form->cellPicture(85)->isHidden());
 }
 
-TEST_F(GridWindow, sizeChoiceSwapsTheSizeBoxForTheEditorControls) {
+TEST_F(GridWindow, sizeChoiceShowsTheEditorControlsAndKeepsTheSizeBox) {
   launcher.ComboBox1->show();
   launcher.ComboBox1->setCurrentIndex(1);
-  EXPECT_TRUE(launcher.ComboBox1->isHidden());
+  EXPECT_FALSE(launcher.ComboBox1->isHidden());
+  EXPECT_EQ(level.levelSize, 500);
+  EXPECT_EQ(form->state().halfExtent, 500);
   for (QWidget* w : std::initializer_list<QWidget*>{
            launcher.Button1, launcher.Button2, launcher.Button3, launcher.Button4, launcher.Button5,
            launcher.Button6, launcher.Muur, launcher.Muurdel, launcher.objectkeuze, launcher.stijgrichting,
@@ -152,10 +161,44 @@ TEST_F(GridWindow, sizeChoiceSwapsTheSizeBoxForTheEditorControls) {
     EXPECT_FALSE(w->isHidden()) << w->metaObject()->className();
 }
 
-TEST_F(GridWindow, typingIntoTheSizeBoxAlsoCounts) {
+TEST_F(GridWindow, aKeyTypedIntoTheSizeBoxNeitherHidesItNorChoosesASize) {
   launcher.ComboBox1->show();
   launcher.ComboBox1->setEditText("Kies levelgroott");
-  EXPECT_TRUE(launcher.ComboBox1->isHidden());
+  EXPECT_FALSE(launcher.ComboBox1->isHidden());
+  EXPECT_TRUE(launcher.Button2->isHidden());
+  EXPECT_EQ(form->state().halfExtent, 0);
+}
+
+struct TypedSize {
+  const char* text;
+  float halfExtent;  // 0: refused
+};
+
+TEST_F(GridWindow, aTypedSizeIsTakenInAnyCaseAndOtherTextRefused) {
+  const std::vector<TypedSize> table{
+      {"heel groot", 1000}, {"KLEIN", 250}, {"Groot", 500}, {"20", 0}, {"", 0}};
+  for (const TypedSize& t : table) {
+    LevelData fresh;
+    resetToStartValues(fresh);
+    form->openLevel(fresh);  // no size chosen
+    dialogs.messages.clear();
+    launcher.ComboBox1->show();
+    const bool blocked = launcher.ComboBox1->blockSignals(true);
+    launcher.ComboBox1->setCurrentIndex(-1);
+    launcher.ComboBox1->setEditText("Kies levelgrootte");
+    launcher.ComboBox1->blockSignals(blocked);
+    launcher.ComboBox1->setEditText(t.text);
+    emit launcher.ComboBox1->lineEdit()->editingFinished();
+    EXPECT_EQ(form->state().halfExtent, t.halfExtent) << t.text;
+    EXPECT_EQ(level.levelSize, t.halfExtent) << t.text;
+    if (t.halfExtent == 0) {
+      EXPECT_EQ(dialogs.messages, std::vector<std::string>{kSizeRefused}) << t.text;
+      EXPECT_EQ(launcher.ComboBox1->currentText(), "Kies levelgrootte") << t.text;
+    } else {
+      EXPECT_TRUE(dialogs.messages.empty()) << t.text;
+      EXPECT_FALSE(launcher.Button2->isHidden()) << t.text;
+    }
+  }
 }
 
 TEST_F(GridWindow, mouseOverACellAndAClickPaintIt) {
@@ -248,6 +291,9 @@ TEST_F(GridWindow, aStairPressLoadsItsMarkerPicture) {
   QLabel* trap = marker("trap1");
   EXPECT_FALSE(trap->isHidden());
   EXPECT_EQ(centrePixel(trap), QColor(Qt::blue).rgb());
+  EXPECT_EQ(form->state().pendingStairCode, 26);
+  test::sendMouseMove(form->cellPicture(2), {30, 30});
+  test::sendClick(form->cellPicture(2), {30, 30});
   EXPECT_EQ(level.stairCode[0], 26);
 }
 
@@ -260,6 +306,83 @@ TEST_F(GridWindow, scrollingDoesNotMoveTheStoredPositions) {
   test::sendClick(form->cellPicture(400), {5, 5});
   EXPECT_EQ(level.finishPos, (Vec3{950, 0, -950}));
   form->hide();
+}
+
+// A press on one cell released over another, as the window system sends it:
+// both events go to the pressed cell.
+void sendDrag(QWidget* from, QPoint at, QPoint releaseAt) {
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), from->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(from, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(releaseAt), from->mapToGlobal(QPointF(releaseAt)),
+                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(from, &release);
+}
+
+void sendRightClick(QWidget* w, QPoint at) {
+  const QPointF global = w->mapToGlobal(QPointF(at));
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::RightButton, Qt::RightButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(w, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::RightButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(w, &release);
+}
+
+TEST_F(GridWindow, aDragMovesTheStartAndARightClickRemovesADoor) {
+  launcher.ComboBox1->setCurrentText("Groot");
+  launcher.Button2->click();
+  test::sendMouseMove(form->cellPicture(22), {25, 25});
+  test::sendClick(form->cellPicture(22), {25, 25});
+  EXPECT_EQ(level.startPos, (Vec3{-350, 0, 350}));
+  // Released 100 pixels right and 50 down: over cell 44.
+  sendDrag(form->cellPicture(22), {25, 25}, {125, 75});
+  EXPECT_EQ(level.startPos, (Vec3{-150, 0, 250}));
+  EXPECT_EQ(marker("start")->geometry().topLeft(), QPoint(165, 107));
+
+  launcher.objectkeuze->setCurrentText("Deur horizontaal");
+  launcher.Button4->click();
+  test::sendMouseMove(form->cellPicture(25), {25, 25});
+  test::sendClick(form->cellPicture(25), {25, 25});
+  test::sendMouseMove(form->cellPicture(65), {25, 25});
+  test::sendClick(form->cellPicture(65), {25, 25});
+  EXPECT_EQ(level.doorDir[0], 1);
+  EXPECT_FALSE(marker("deurtrigger1")->isHidden());
+  sendRightClick(form->cellPicture(25), {25, 25});
+  EXPECT_EQ(level.doorDir[0], 0);
+  EXPECT_EQ(level.triggerPos[0], Vec3{});
+  EXPECT_TRUE(marker("deurtrigger1")->isHidden());
+  form->undo();
+  EXPECT_EQ(level.doorDir[0], 1);
+  EXPECT_FALSE(marker("deurtrigger1")->isHidden());
+  form->redo();
+  EXPECT_EQ(level.doorDir[0], 0);
+}
+
+TEST_F(GridWindow, undoOfASizeShowsTheSizeBefore) {
+  launcher.ComboBox1->setCurrentIndex(0);  // "Klein"
+  launcher.ComboBox1->setCurrentIndex(2);  // "Heel groot"
+  EXPECT_EQ(level.levelSize, 1000);
+  form->undo();
+  EXPECT_EQ(level.levelSize, 250);
+  EXPECT_EQ(launcher.ComboBox1->currentText().toStdString(), "Klein");
+  EXPECT_TRUE(form->cellPicture(6)->isHidden());
+  form->redo();
+  EXPECT_EQ(launcher.ComboBox1->currentText().toStdString(), "Heel groot");
+  EXPECT_FALSE(form->cellPicture(6)->isHidden());
+}
+
+TEST_F(GridWindow, escapeDropsARequestAndTheStripSaysSo) {
+  launcher.ComboBox1->setCurrentText("Groot");
+  launcher.objectkeuze->setCurrentText("Doos");
+  launcher.Button4->click();
+  EXPECT_TRUE(form->state().boxPending);
+  form->cancelRequests();
+  EXPECT_FALSE(form->state().boxPending);
+  EXPECT_TRUE(marker("doos1")->isHidden());
+  test::sendMouseMove(form->cellPicture(3), {25, 25});
+  test::sendClick(form->cellPicture(3), {25, 25});
+  EXPECT_EQ(level.boxPos[0], (Vec3{1500, 0, 1500}));
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ TEST(LauncherSession, editSaveAndStartTheLevel) {
   EXPECT_FALSE(launcher.ComboBox1->isHidden());
   test::EditingSession session(launcher.toolPanel(), grid);
   session.run();
-  EXPECT_TRUE(launcher.ComboBox1->isHidden());
+  EXPECT_FALSE(launcher.ComboBox1->isHidden());  // the size can still be changed
   EXPECT_FALSE(launcher.Button6->isHidden());
 
   const fs::path saved = fs::temp_directory_path() / "editor-session.lvl";
@@ -109,6 +109,40 @@ TEST(LauncherSession, editSaveAndStartTheLevel) {
   EXPECT_EQ(windows.levelAtStart, fromFile);
   EXPECT_EQ(windows.levelAtStart.levelSize, 500);
   fs::remove(saved);
+}
+
+}  // namespace
+}  // namespace vex
+
+namespace vex {
+namespace {
+
+// At the launcher's own font no caption of the strip is cut off.
+TEST(LauncherStrip, noCaptionIsClippedAndTheNewControlsComeWithTheSize) {
+  LevelData level;
+  CountingCursor cursor;
+  test::RecordingDialogs dialogs;
+  SilentMusic music;
+  const DataFiles files;
+  TForm3 launcher(level, cursor, dialogs, music, files);
+  Tform2 grid(level, launcher.toolPanel(), cursor, dialogs, files);
+  ToolPanel panel(launcher.toolPanel(), grid);
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{launcher.Button1, launcher.Button2, launcher.Button3, launcher.Button4,
+                                       launcher.Button5, launcher.Button6, launcher.Muur, launcher.Muurdel,
+                                       launcher.verhogen, launcher.verlagen, launcher.Wissen})
+    EXPECT_GE(control->width(), control->sizeHint().width()) << control->objectName().toStdString();
+  EXPECT_EQ(launcher.Muurdel->text().toStdString(), "Muren verwijderen");
+  EXPECT_TRUE(launcher.legend->text().contains("oranje"));
+  EXPECT_TRUE(launcher.Wissen->isHidden());
+  launcher.ComboBox1->setCurrentIndex(0);
+  EXPECT_FALSE(launcher.Wissen->isHidden());
+  EXPECT_FALSE(launcher.legend->isHidden());
+  EXPECT_FALSE(launcher.requestText->isHidden());
+  launcher.objectkeuze->setCurrentText("Deur verticaal");
+  launcher.Button4->click();
+  EXPECT_TRUE(launcher.requestText->text().startsWith("Klik: deur 1 plaatsen"));
+  EXPECT_TRUE(launcher.requestText->text().contains("Esc"));
 }
 
 }  // namespace

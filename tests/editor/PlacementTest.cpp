@@ -79,10 +79,13 @@ TEST(FormActivate, otherTextChangesNothing) {
   }
 }
 
-TEST(FormActivate, hiddenCellsStayHidden) {
+TEST(FormActivate, anotherSizeShowsItsCells) {
   EditorBench b("Klein");
   b.rules.FormActivate("Heel groot");
-  EXPECT_EQ(visibleCells(b.view).size(), 25u);
+  EXPECT_EQ(visibleCells(b.view).size(), 400u);
+  b.rules.FormActivate("Groot");
+  EXPECT_EQ(visibleCells(b.view).size(), 100u);
+  EXPECT_EQ(b.level.levelSize, 500);
 }
 
 TEST(FormCreate, clearsTheCellsAndTheStartRequest) {

@@ -61,11 +61,14 @@ TEST(Stairs, all24CodesAndPictures) {
   for (const StairCase& c : kStairs) {
     EditorBench b("Heel groot");
     askStair(b, c.direction, c.kind);
-    EXPECT_EQ(b.level.stairCode[0], c.code) << c.direction << " " << c.kind;
+    // The request shows its marker; the code reaches the level with the click.
+    EXPECT_EQ(b.level.stairCode[0], 0);
     EXPECT_EQ(b.view.markers.trap[0].picture, c.picture);
     EXPECT_EQ(b.pictures.checked, std::vector<std::string>{c.picture});
     EXPECT_TRUE(b.view.markers.trap[0].visible);
     EXPECT_TRUE(b.state.stairPending);
+    b.clickAt(5);
+    EXPECT_EQ(b.level.stairCode[0], c.code) << c.direction << " " << c.kind;
   }
 }
 
@@ -94,53 +97,52 @@ TEST(Stairs, promptsLeftStopThePressAfterUntickingTheTools) {
   }
 }
 
-TEST(Stairs, twoPressesBeforeAClickKeepTheFirstSlotAtZero) {
+TEST(Stairs, twoPressesBeforeAClickPlaceOneStairOfTheLastKind) {
   EditorBench b("Heel groot");
   askStair(b, "Boven", "Wit -> Geel");
   askStair(b, "Onder", "Geel -> Rood");
+  EXPECT_EQ(b.state.stairCount, 1);
   b.rules.cellMouseMove(22, 20, 20);
-  EXPECT_EQ(b.view.markers.trap[1].left, 55);
+  EXPECT_EQ(b.view.markers.trap[0].left, 55);
+  EXPECT_EQ(b.view.markers.trap[0].picture, "menu/trap/trap2gOnder.bmp");
   b.clickAt(22);
-  EXPECT_EQ(b.level.stairCode[0], 1);
-  EXPECT_EQ(b.level.stairX[0], 0);
-  EXPECT_EQ(b.level.stairZ[0], 0);
-  EXPECT_EQ(b.level.stairCode[1], 15);
-  EXPECT_EQ(b.level.stairX[1], -900);
-  EXPECT_EQ(b.level.stairZ[1], 900);
+  EXPECT_EQ(b.level.stairCode[0], 15);
+  EXPECT_EQ(b.level.stairX[0], -900);
+  EXPECT_EQ(b.level.stairZ[0], 900);
+  // Nothing is left at (0, 0) in a second slot.
+  EXPECT_EQ(b.level.stairCode[1], 0);
+  EXPECT_EQ(b.level.stairX[1], 0);
+  EXPECT_EQ(b.level.stairZ[1], 0);
 }
 
-TEST(Stairs, theNinthPressArmsButPlacesNothing) {
+TEST(Stairs, theNinthPressIsRefusedWithAMessage) {
   EditorBench b("Heel groot");
   for (int k = 1; k <= 8; ++k) {
     askStair(b, "Rechts", "Wit -> Oranje");
+    EXPECT_EQ(b.state.stairCount, k);
     b.clickAt(k);
   }
-  EXPECT_EQ(b.state.stairCount, 8);
   const LevelData eight = b.level;
   const GridMarkers markers = b.view.markers;
   askStair(b, "Boven", "Wit -> Geel");
-  EXPECT_EQ(b.state.stairCount, 9);
-  EXPECT_TRUE(b.state.stairPending);
-  EXPECT_TRUE(b.dialogs.messages.empty());
+  EXPECT_FALSE(b.state.stairPending);
+  EXPECT_EQ(b.dialogs.messages, std::vector<std::string>{kAllStairsUsed});
   b.clickAt(300);
   EXPECT_EQ(b.level, eight);
   EXPECT_EQ(b.view.markers, markers);
-  EXPECT_TRUE(b.state.stairPending);
-  askStair(b, "Boven", "Wit -> Geel");
-  EXPECT_EQ(b.state.stairCount, 9);
 }
 
-TEST(Stairs, typedTextTakesTheSlotWithoutACode) {
+TEST(Stairs, typedTextIsRefusedAndTakesNoSlot) {
   EditorBench b("Klein");
   askStair(b, "boven", "Wit -> Geel");
-  EXPECT_EQ(b.state.stairCount, 1);
-  EXPECT_TRUE(b.view.markers.trap[0].visible);
-  EXPECT_EQ(b.view.markers.trap[0].picture, "");
-  EXPECT_EQ(b.level.stairCode[0], 0);
+  EXPECT_EQ(b.dialogs.messages, std::vector<std::string>{"stijgrichting of type nog selecteren"});
+  EXPECT_FALSE(b.state.stairPending);
+  EXPECT_EQ(b.state.stairCount, 0);
+  EXPECT_FALSE(b.view.markers.trap[0].visible);
   EXPECT_TRUE(b.pictures.checked.empty());
 }
 
-TEST(Boxes, fourBoxesThenTheFifthRequestIsIgnored) {
+TEST(Boxes, fourBoxesThenTheFifthRequestIsRefused) {
   EditorBench b("Heel groot");
   for (int k = 1; k <= 4; ++k) {
     askObject(b, "Doos");
@@ -153,18 +155,18 @@ TEST(Boxes, fourBoxesThenTheFifthRequestIsIgnored) {
   const EditorState before = b.state;
   askObject(b, "Doos");
   EXPECT_EQ(b.state, before);
-  EXPECT_TRUE(b.dialogs.messages.empty());
+  EXPECT_EQ(b.dialogs.messages, std::vector<std::string>{kAllBoxesUsed});
 }
 
-TEST(Boxes, aBoxNeverClickedKeepsItsParkedPosition) {
+TEST(Boxes, aBoxNeverClickedKeepsItsParkedPositionAndItsSlotStaysFree) {
   EditorBench b("Klein");
   askObject(b, "Doos");
   b.view.panel.Muur = true;
-  b.rules.MuurClick();  // drops the box request; the slot stays taken
+  b.rules.MuurClick();  // drops the box request
   b.clickAt(1);
   EXPECT_EQ(b.level.boxPos[0], (Vec3{1500, 0, 1500}));
   askObject(b, "Doos");
-  EXPECT_EQ(b.state.boxCount, 2);
+  EXPECT_EQ(b.state.boxCount, 1);
 }
 
 TEST(Objects, promptOrUnknownTextOnlyUnticksTheTools) {
@@ -186,16 +188,18 @@ TEST(Doors, doorThenTriggerFillTheSameSlot) {
   askObject(b, "Deur verticaal");
   EXPECT_EQ(b.state.doorCount, 1);
   EXPECT_TRUE(b.state.doorPending);
-  EXPECT_EQ(b.level.doorDir[0], 2);
+  EXPECT_EQ(b.level.doorDir[0], 0);
   EXPECT_EQ(b.view.markers.deur[0].picture, "menu/deurvert.bmp");
   b.clickAt(22);  // door at A
+  EXPECT_EQ(b.level.doorDir[0], 2);
   EXPECT_EQ(b.level.doorPos[0], (Vec3{-900, 0, 900}));
   EXPECT_EQ(b.dialogs.messages,
             std::vector<std::string>{"na het plaatsen van een deur, de vloertrigger plaatsen"});
   EXPECT_TRUE(b.state.triggerPending);
   EXPECT_FALSE(b.state.doorPending);
   EXPECT_TRUE(b.view.markers.deurtrigger[0].visible);
-  EXPECT_EQ(b.level.triggerPos[0], (Vec3{}));
+  // Until its click the trigger lies under its door.
+  EXPECT_EQ(b.level.triggerPos[0], (Vec3{-900, 0, 900}));
   b.rules.cellMouseMove(43, 1, 1);
   EXPECT_EQ(b.view.markers.deurtrigger[0].left, 105);
   EXPECT_EQ(b.view.markers.deur[0].left, 55);  // the door stays over A
@@ -208,26 +212,28 @@ TEST(Doors, doorThenTriggerFillTheSameSlot) {
 TEST(Doors, horizontalDoorsGetDirectionOneAndTheirPicture) {
   EditorBench b("Klein");
   askObject(b, "Deur horizontaal");
-  EXPECT_EQ(b.level.doorDir[0], 1);
   EXPECT_EQ(b.view.markers.deur[0].picture, "menu/deurhori.bmp");
+  b.clickAt(1);
+  EXPECT_EQ(b.level.doorDir[0], 1);
 }
 
-TEST(Doors, aSecondDoorBeforeTheFirstTriggerTakesThatTrigger) {
+TEST(Doors, aSecondDoorBeforeTheFirstTriggerKeepsEachTriggerWithItsDoor) {
   EditorBench b("Heel groot");
   askObject(b, "Deur horizontaal");
   b.clickAt(1);
   askObject(b, "Deur verticaal");
+  EXPECT_EQ(b.state.doorCount, 2);
   b.clickAt(2);
-  // The pending trigger went to door 2, then door 2 was placed at the same
-  // cell and armed its trigger again.
-  EXPECT_EQ(b.level.triggerPos[0], (Vec3{}));
-  EXPECT_EQ(b.level.triggerPos[1], (Vec3{-900, 0, 1000}));
+  // The click put door 1's waiting trigger and door 2 on the same cell;
+  // door 2's trigger waits next.
+  EXPECT_EQ(b.level.triggerPos[0], (Vec3{-900, 0, 1000}));
   EXPECT_EQ(b.level.doorPos[1], (Vec3{-900, 0, 1000}));
   EXPECT_TRUE(b.state.triggerPending);
+  EXPECT_EQ(b.state.triggerDoor, 2);
   EXPECT_EQ(b.dialogs.messages.size(), 2u);
 }
 
-TEST(Doors, pastEightRequestsCountButPlaceNoDoor) {
+TEST(Doors, aNinthDoorIsRefusedWithAMessage) {
   EditorBench b("Heel groot");
   for (int k = 1; k <= 8; ++k) {
     askObject(b, "Deur horizontaal");
@@ -237,27 +243,24 @@ TEST(Doors, pastEightRequestsCountButPlaceNoDoor) {
   const LevelData eight = b.level;
   const GridMarkers markers = b.view.markers;
   askObject(b, "Deur verticaal");
-  EXPECT_EQ(b.state.doorCount, 9);
-  EXPECT_TRUE(b.state.doorPending);
+  EXPECT_FALSE(b.state.doorPending);
   b.clickAt(300);
   EXPECT_EQ(b.level, eight);
   EXPECT_EQ(b.view.markers, markers);
-  EXPECT_TRUE(b.state.doorPending);
-  askObject(b, "Deur verticaal");
-  EXPECT_EQ(b.state.doorCount, 10);
-  EXPECT_EQ(b.dialogs.messages.size(), 8u);
+  EXPECT_EQ(b.dialogs.messages.size(), 9u);
+  EXPECT_EQ(b.dialogs.messages.back(), kAllDoorsUsed);
 }
 
-TEST(Doors, aTriggerClickPastEightDoorsFillsTheLastSlot) {
+TEST(Doors, theEighthDoorsTriggerStillLandsWhenANinthIsRefused) {
   EditorBench b("Heel groot");
   for (int k = 1; k <= 8; ++k) {
     askObject(b, "Deur horizontaal");
     b.clickAt(k);
     if (k < 8) b.clickAt(k + 20);
   }
-  // Door 8 waits for its trigger when a ninth door is asked for.
   askObject(b, "Deur horizontaal");
-  EXPECT_EQ(b.state.doorCount, 9);
+  EXPECT_FALSE(b.state.doorPending);
+  EXPECT_EQ(b.state.triggerDoor, 8);
   b.rules.cellMouseMove(400, 2, 2);
   EXPECT_EQ(b.view.markers.deurtrigger[7].left, 955);
   b.clickAt(400);
@@ -266,26 +269,33 @@ TEST(Doors, aTriggerClickPastEightDoorsFillsTheLastSlot) {
   EXPECT_EQ(b.level.triggerPos[6], (Vec3{-400, 0, 900}));
 }
 
-TEST(Doors, aDoorRequestDroppedByAToolBoxKeepsItsSlot) {
+TEST(Doors, aDoorRequestDroppedByAToolBoxLeavesItsSlotFree) {
   EditorBench b("Klein");
   askObject(b, "Deur verticaal");
   b.view.panel.verlagen = true;
   b.rules.verlagenClick();
   b.clickAt(1);
-  EXPECT_EQ(b.level.doorDir[0], 2);
+  EXPECT_EQ(b.level.doorDir[0], 0);
   EXPECT_EQ(b.level.doorPos[0], (Vec3{}));
   askObject(b, "Deur horizontaal");
-  EXPECT_EQ(b.state.doorCount, 2);
-  EXPECT_EQ(b.level.doorDir[1], 1);
+  EXPECT_EQ(b.state.doorCount, 1);
+  b.clickAt(2);
+  EXPECT_EQ(b.level.doorDir[0], 1);
 }
 
-TEST(Doors, aMissingDoorPictureIsReportedOnceAndTheDoorStillCounts) {
+TEST(Doors, aMissingDoorPictureIsReportedOnceAndTheDoorsStillPlace) {
   EditorBench b("Klein");
   b.pictures.missing.insert("menu/deurhori.bmp");
   askObject(b, "Deur horizontaal");
+  b.clickAt(1);
+  b.clickAt(2);
   askObject(b, "Deur horizontaal");
-  EXPECT_EQ(b.dialogs.messages, std::vector<std::string>{"Cannot open file \"menu/deurhori.bmp\""});
   EXPECT_EQ(b.state.doorCount, 2);
+  b.clickAt(3);
+  EXPECT_EQ(b.dialogs.messages,
+            (std::vector<std::string>{"Cannot open file \"menu/deurhori.bmp\"",
+                                      "na het plaatsen van een deur, de vloertrigger plaatsen",
+                                      "na het plaatsen van een deur, de vloertrigger plaatsen"}));
   EXPECT_EQ(b.level.doorDir[0], 1);
   EXPECT_EQ(b.level.doorDir[1], 1);
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # An editing session by real mouse clicks under Xvfb: the size, walls,
 # floors, start, finish, a stair, a door with its trigger and a zombie spawn,
-# clicked on the grid window where it opens and after scrolling it. Then
+# clicked on the grid window after the size choice scrolled it to the level
+# and after scrolling it with the wheel. Then
 # "Level opslaan" (through the save dialog of the whole program, or straight
 # to a file with the demo program) and the saved level is compared with the
 # golden file. Screenshots are left in OUT_DIR.
@@ -78,8 +79,8 @@ grid=$(xdotool search --onlyvisible --name '^Menu$' | head -1)
 xdotool windowfocus "$grid"  # back to the grid window: it takes the size
 step 0.5
 
-# The window opens scrolled to 54, 305; the first clicks go there.
-scroll_x=54 scroll_y=305
+# The size choice scrolls the grid to the level's top-left corner.
+scroll_x=0 scroll_y=0
 launcher $((344 + 8)) $((64 + 12))  # "Muren plaatsen"
 cell 150 5 30                       # a west wall on a cell in view
 # Then scroll to the top left and go on there.

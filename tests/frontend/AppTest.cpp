@@ -37,7 +37,7 @@ TEST(App, zelfLevelMakenOpensTheRealGridWindowAndTheEditorsPanel) {
   EXPECT_TRUE(app.launcher().ComboBox1->isVisible());
   // The editor's handlers answer the launcher's controls.
   app.launcher().ComboBox1->setEditText("Groot");
-  EXPECT_FALSE(app.launcher().ComboBox1->isVisible());
+  EXPECT_TRUE(app.launcher().ComboBox1->isVisible());  // the size box stays: the size can be changed
   EXPECT_TRUE(app.launcher().Button1->isVisible());
   EXPECT_TRUE(app.launcher().Muur->isVisible());
   app.launcher().close();

@@ -1,0 +1,74 @@
+#include "editor/widgets/GridOverlay.h"
+
+#include <QPainter>
+
+namespace vex {
+
+namespace {
+
+// A small white plate with the slot number, in the marker's top-left corner.
+void drawNumber(QPainter& painter, const MarkerView& marker, int number) {
+  if (!marker.visible || marker.left >= kGridSide * kCellPixels) return;
+  const QRect plate(marker.left, marker.top, 14, 14);
+  painter.setPen(QPen(Qt::black, 1));
+  painter.setBrush(QColor(255, 255, 255, 230));
+  painter.drawRect(plate.adjusted(0, 0, -1, -1));
+  painter.drawText(plate, Qt::AlignCenter, QString::number(number));
+}
+
+void drawUnknown(QPainter& painter, const QRect& area) {
+  painter.setPen(QPen(QColor(220, 0, 200), 3));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(area.adjusted(1, 1, -2, -2));
+  painter.drawText(area, Qt::AlignCenter, "?");
+}
+
+}  // namespace
+
+GridOverlay::GridOverlay(const EditorView& view, QWidget* canvas) : QWidget(canvas), view_(view) {
+  setObjectName("gridOverlay");
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setGeometry(0, 0, kCanvasWidth, kCanvasHeight);
+  QFont small = font();
+  small.setPixelSize(11);
+  small.setBold(true);
+  setFont(small);
+}
+
+void GridOverlay::setLevelSide(int side) {
+  if (side == side_) return;
+  side_ = side;
+  update();
+}
+
+void GridOverlay::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (side_ > 0) {
+    painter.setPen(QPen(QColor(0, 90, 255), 3));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRect(1, 1, side_ * kCellPixels - 2, side_ * kCellPixels - 2));
+  }
+  for (int i = 0; i < kCellCount; ++i) {
+    if (!view_.cells[i].unknown || !view_.cells[i].visible) continue;
+    const int x = kCellPixels * (i % kGridSide);
+    const int y = kCellPixels * (i / kGridSide);
+    drawUnknown(painter, QRect(x, y, kCellPixels, kCellPixels));
+  }
+  forEachMarker(view_.markers, [&painter](const std::string&, const MarkerView& m) {
+    if (m.unknown && m.visible)
+      drawUnknown(painter, QRect(m.left, m.top, std::max(m.width, 20), std::max(m.height, 20)));
+  });
+  for (int i = 0; i < kDoorSlots; ++i) {
+    drawNumber(painter, view_.markers.deur[i], i + 1);
+    drawNumber(painter, view_.markers.deurtrigger[i], i + 1);
+  }
+  const HoverView& hover = view_.hover;
+  if (hover.visible) {
+    painter.setPen(QPen(QColor(255, 140, 0), 2));
+    painter.setBrush(QColor(255, 200, 0, 90));
+    painter.drawRect(QRect(hover.left + 1, hover.top + 1, hover.width - 2, hover.height - 2));
+  }
+}
+
+}  // namespace vex
