@@ -136,6 +136,19 @@ void TForm3::createToolPanel() {
                           "Deur horizontaal", "Deur verticaal"});
 }
 
+// The loop's controls: hidden until the flows are set, so the launcher
+// alone shows what it always showed.
+void TForm3::createLoopControls() {
+  Button9 = button(this, "Button9", {448, 624, 113, 49}, "Level bewerken");
+  Button10 = button(this, "Button10", {24, 112, 161, 33}, "Level openen");
+  Button11 = button(this, "Button11", {392, 790, 113, 49}, "Opnieuw");
+  Button12 = button(this, "Button12", {512, 790, 113, 49}, "Menu");
+  Melding = new QLabel(this);
+  Melding->setObjectName("Melding");
+  Melding->setGeometry(192, 124, 640, 20);
+  Melding->hide();
+}
+
 ToolPanelWidgets TForm3::toolPanel() const {
   ToolPanelWidgets panel;
   panel.ComboBox1 = ComboBox1;
