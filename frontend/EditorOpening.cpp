@@ -2,11 +2,10 @@
 
 namespace vex {
 
-// Until the editor model fills its cells, markers and counters from a level,
-// the level itself is taken over and the grid shows what the model keeps.
-void showLevelInEditor(Tform2& grid, LevelData& editorLevel, const LevelData& opened) {
-  editorLevel = opened;
-  grid.runPanelHandler([](EditorRules&) {});
+// The editor model fills its cells, markers, counters and the size choice
+// from the level; the level record the editor edits becomes a copy of it.
+void showLevelInEditor(Tform2& grid, const LevelData& opened) {
+  grid.openLevel(opened);
 }
 
 }  // namespace vex

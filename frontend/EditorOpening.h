@@ -8,6 +8,6 @@
 
 namespace vex {
 
-void showLevelInEditor(Tform2& grid, LevelData& editorLevel, const LevelData& opened);
+void showLevelInEditor(Tform2& grid, const LevelData& opened);
 
 }  // namespace vex

@@ -7,10 +7,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QSignalBlocker>
 
 #include "editor/CloseGuard.h"
-#include "editor/EditorView.h"
 #include "editor/RecoveryPolicy.h"
 #include "frontend/EditorOpening.h"
 #include "frontend/SavePath.h"
@@ -111,14 +109,7 @@ void EditorSession::begin() {
 void EditorSession::startFresh() {
   // The first fresh level is the one the editor was made with; a later one
   // replaces what the editor holds.
-  if (edited_) {
-    {
-      QSignalBlocker quiet(launcher_.ComboBox1);
-      launcher_.ComboBox1->setCurrentIndex(-1);
-      launcher_.ComboBox1->setEditText(QString::fromUtf8(kSizePrompt));
-    }
-    showInEditor(startValues());
-  }
+  if (edited_) showInEditor(startValues());
   begin();
   document_.startFresh(currentBytes());
   offerRecovery();
@@ -152,14 +143,8 @@ bool EditorSession::openFile(const std::string& path) {
 // The level, its size on the size choice, the tools at once, and the grid
 // scrolled to the level's corner, so its whole area is in view.
 void EditorSession::showInEditor(const LevelData& level) {
-  const std::string sizeText = sizeTextOf(level.levelSize);
-  {
-    QSignalBlocker quiet(launcher_.ComboBox1);
-    if (!sizeText.empty()) launcher_.ComboBox1->setEditText(QString::fromStdString(sizeText));
-  }
-  showLevelInEditor(grid_, level_, level);
-  launcher_.ShowEditorStrip(!sizeText.empty());
-  grid_.FormActivate();
+  showLevelInEditor(grid_, level);
+  launcher_.ShowEditorStrip(!sizeTextOf(level.levelSize).empty());
   grid_.scrollArea()->horizontalScrollBar()->setValue(0);
   grid_.scrollArea()->verticalScrollBar()->setValue(0);
 }

@@ -36,7 +36,7 @@ using testing::TempFolder;
 constexpr std::size_t kOpslaan = 0, kNietOpslaan = 1, kAnnuleren = 2;
 
 struct Loop {
-  Loop() : app("vexhold", &dialogs, &music, folder / "recovery") {
+  Loop() : app(VEXHOLD_PROGRAM, &dialogs, &music, folder / "recovery") {
     QObject::connect(&app.launcher(), &TForm3::closed, [this] { ++launcherClosed; });
   }
   TempFolder folder;
@@ -262,6 +262,7 @@ TEST(DesignerLoop, aBrokenFileGivesTheReadersMessageAndLeavesTheEditorAsItWas) {
   l.editSample();
   l.change();
   const std::string before = l.session().currentBytes();
+  l.dialogs.messages.clear();  // pictures missing from a build without art
   testing::writeFile(l.folder / "bad.lvl", testing::brokenLevelText());
   EXPECT_FALSE(l.session().openFile((l.folder / "bad.lvl").string()));
   EXPECT_EQ(l.dialogs.messages, std::vector<std::string>{"Invalid numeric input"});
@@ -443,10 +444,11 @@ TEST(Recovery, anUnwritableFolderIsReportedOnceAndEditingGoesOn) {
   testing::writeFile(folder / "blocker", "a file where the folder should be");
   FakeDialogs dialogs;
   RecordingMusic music;
-  App app("vexhold", &dialogs, &music, folder / "blocker" / "recovery");
+  App app(VEXHOLD_PROGRAM, &dialogs, &music, folder / "blocker" / "recovery");
   testing::writeFile(folder / "a.lvl", writeLevelText(testing::sampleLevel()));
   app.startEditing((folder / "a.lvl").string());
   for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+  dialogs.messages.clear();  // pictures missing from a build without art
   app.level().grid[7] = 3;
   app.editorSession().recheck();
   EXPECT_TRUE(app.launcher().Melding->isVisible());
@@ -467,8 +469,11 @@ TEST(Recovery, anUnreadableCopyIsReportedAndKeptAside) {
   testing::writeFile(l.folder / "recovery" / name, testing::brokenLevelText());
   l.app.startEditing(l.levelFile().string());
   ASSERT_TRUE(l.pumpUntil([&] { return l.session().active(); }));
-  ASSERT_EQ(l.dialogs.messages.size(), 1u);
-  EXPECT_NE(l.dialogs.messages[0].find("Invalid numeric input"), std::string::npos);
+  ASSERT_FALSE(l.dialogs.messages.empty());
+  const std::string& message = l.dialogs.messages.back();
+  EXPECT_NE(message.find("herstelkopie"), std::string::npos) << message;
+  EXPECT_NE(message.find("Invalid numeric input"), std::string::npos) << message;
+  EXPECT_NE(message.find(".onleesbaar"), std::string::npos) << message;
   EXPECT_TRUE(l.dialogs.asked.empty());
   EXPECT_EQ(testing::readFile(l.folder / "recovery" / (name + ".onleesbaar")), testing::brokenLevelText());
   EXPECT_EQ(l.app.level(), testing::sampleLevel());
@@ -536,7 +541,7 @@ TEST(Recovery, survivesKillNineAndHerstellenBringsTheChangeBack) {
 
   FakeDialogs dialogs;
   RecordingMusic music;
-  App app("vexhold", &dialogs, &music, recovery);
+  App app(VEXHOLD_PROGRAM, &dialogs, &music, recovery);
   dialogs.answers = {0};  // Herstellen
   app.startEditing(level.string());
   for (int i = 0; i < 50 && !app.editorSession().active(); ++i) QCoreApplication::processEvents();
