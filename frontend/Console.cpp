@@ -220,6 +220,8 @@ void TForm3::ShowEndScreen() {
   Einde->show();
   if (!flows_) return;
   if (game_ == GameKind::Test) {
+    Terug->show();
+    Terug->raise();
     awaitKeyOrClick(true);
   } else if (game_ == GameKind::Loaded) {
     Button11->show();
@@ -313,7 +315,7 @@ void TForm3::awaitKeyOrClick(bool on) {
 void TForm3::hideGameScreens() {
   awaitKeyOrClick(false);
   for (QWidget* w :
-       std::initializer_list<QWidget*>{Image1, healthbalk, ammobalk, Score, Einde, Button11, Button12})
+       std::initializer_list<QWidget*>{Image1, healthbalk, ammobalk, Score, Einde, Button11, Button12, Terug})
     w->hide();
   restoreScoreLook();
 }

@@ -122,6 +122,7 @@ class TForm3 : public QWidget, public LauncherLink {
   QPushButton* Button11;  // "Opnieuw"
   QPushButton* Button12;  // "Menu"
   QLabel* Melding;        // the strip's short notes
+  QLabel* Terug;          // under a test game's end screen: how to get back
 
  signals:
   void closed();

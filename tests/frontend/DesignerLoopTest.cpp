@@ -314,6 +314,7 @@ TEST_P(TestPlay, comesBackToTheSameLevelScrollAndUnsavedState) {
     // The end screen, then a key leaves it.
     ASSERT_TRUE(l.pumpUntil([&] { return l.app.launcher().Einde->isVisible(); }));
     EXPECT_FALSE(l.app.launcher().Button11->isVisible());  // "Opnieuw" is for loaded levels
+    EXPECT_TRUE(l.app.launcher().Terug->isVisible());
     l.press(&l.app.launcher(), Qt::Key_Space);
   }
   ASSERT_TRUE(l.pumpUntil([&] { return l.app.editorGrid().isVisible(); }));
@@ -325,6 +326,7 @@ TEST_P(TestPlay, comesBackToTheSameLevelScrollAndUnsavedState) {
   EXPECT_EQ(l.title(), "Menu \u2014 a.lvl*");
   EXPECT_EQ(l.scroll(), scroll);
   EXPECT_FALSE(l.app.launcher().Einde->isVisible());
+  EXPECT_FALSE(l.app.launcher().Terug->isVisible());
   EXPECT_FALSE(l.app.launcher().Score->isVisible());
   EXPECT_TRUE(l.app.launcher().Button1->isVisible());
   EXPECT_TRUE(l.app.launcher().Button10->isVisible());
