@@ -49,7 +49,8 @@ EditorSession::EditorSession(LevelData& level, TForm3& launcher, Tform2& grid, D
       grid_(grid),
       dialogs_(dialogs),
       files_(files),
-      store_(std::move(recoveryFolder)) {
+      store_(std::move(recoveryFolder)),
+      levelAtStart_(level) {
   addShortcuts(&grid_);
   addShortcuts(&launcher_);
   grid_.installEventFilter(this);
@@ -107,9 +108,9 @@ void EditorSession::begin() {
 }
 
 void EditorSession::startFresh() {
-  // The first fresh level is the one the editor was made with; a later one
-  // replaces what the editor holds.
-  if (edited_) showInEditor(startValues());
+  // The first fresh level is the one the editor was made with; a later one,
+  // or one after a game loaded a level, replaces what the editor holds.
+  if (edited_ || level_ != levelAtStart_) showInEditor(startValues());
   begin();
   document_.startFresh(currentBytes());
   offerRecovery();

@@ -94,6 +94,9 @@ class EditorSession : public QObject {
   bool recoveryWarned_ = false;
   bool active_ = false;
   bool edited_ = false;  // a level was in the editor since the program started
+  // The level as the editor was made with it: a first fresh level is this
+  // one, unless a game loaded another since.
+  LevelData levelAtStart_;
   QTimer timer_;
 };
 

@@ -559,3 +559,32 @@ TEST(Recovery, survivesKillNineAndHerstellenBringsTheChangeBack) {
 
 }  // namespace
 }  // namespace vex
+
+namespace vex {
+namespace {
+
+// From a loaded level's end screen to the story screen, then "Zelf level
+// maken": the editor starts fresh, not with the level that was played.
+TEST(LoadedLevel, zelfLevelMakenAfterMenuStartsAFreshLevel) {
+  TempFolder folder;
+  testing::writeFile(folder / "a.lvl", writeLevelText(testing::sampleLevel()));
+  FakeDialogs dialogs;
+  RecordingMusic music;
+  App app(VEXHOLD_PROGRAM, &dialogs, &music, folder / "recovery");
+  app.start((folder / "a.lvl").string());
+  for (int i = 0; i < 100 && !app.gameWindow().isVisible(); ++i) QCoreApplication::processEvents();
+  app.gameWindow().session().values.health = 0;
+  for (int i = 0; i < 200 && !app.launcher().Button12->isVisible(); ++i) QCoreApplication::processEvents();
+  app.launcher().Button12->click();  // "Menu"
+  app.launcher().Button8->click();   // "Zelf level maken"
+  EXPECT_TRUE(app.editorGrid().isVisible());
+  EXPECT_EQ(app.editorGrid().windowTitle().toStdString(), "Menu \u2014 naamloos");
+  LevelData fresh;
+  resetToStartValues(fresh);
+  EXPECT_EQ(app.level(), fresh);
+  EXPECT_TRUE(app.launcher().ComboBox1->isVisible());
+  EXPECT_FALSE(app.launcher().Button1->isVisible());
+}
+
+}  // namespace
+}  // namespace vex
