@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -584,6 +585,36 @@ TEST(LoadedLevel, zelfLevelMakenAfterMenuStartsAFreshLevel) {
   EXPECT_EQ(app.level(), fresh);
   EXPECT_TRUE(app.launcher().ComboBox1->isVisible());
   EXPECT_FALSE(app.launcher().Button1->isVisible());
+}
+
+}  // namespace
+}  // namespace vex
+
+namespace vex {
+namespace {
+
+// Shift+F5 takes the cell under the pointer; outside the level it says so
+// and starts nothing.
+TEST(DesignerLoop, testHereTakesTheCellUnderThePointer) {
+  Loop l;
+  l.editSample();
+  QWidget* canvas = l.app.editorGrid().canvas();
+  QCursor::setPos(canvas->mapToGlobal(QPoint(3 * 50 + 25, 2 * 50 + 25)));
+  l.app.testLevel(true);
+  ASSERT_TRUE(l.app.gameWindow().isVisible());
+  const Vec3 centre = cellCentre(2, 3, 500);
+  EXPECT_EQ(l.app.playedLevel().startPos.x, centre.x);
+  EXPECT_EQ(l.app.playedLevel().startPos.z, centre.z);
+}
+
+TEST(DesignerLoop, testHereOutsideTheLevelStartsNothing) {
+  Loop l;
+  l.editSample();  // "Groot": ten by ten cells
+  QWidget* canvas = l.app.editorGrid().canvas();
+  QCursor::setPos(canvas->mapToGlobal(QPoint(12 * 50 + 25, 2 * 50 + 25)));
+  l.app.testLevel(true);
+  EXPECT_FALSE(l.app.gameWindow().isVisible());
+  EXPECT_TRUE(l.app.launcher().Melding->isVisible());
 }
 
 }  // namespace
