@@ -25,6 +25,8 @@ std::string setOnce(std::optional<std::string>& field, std::string_view option,
 std::string checkDemoOptions(CommandLine& line) {
   const bool demo = line.recordDemo || line.playDemo;
   if (!demo && (line.headless || line.statePath)) return "--headless and --state go with --playdemo";
+  if (line.edit && (demo || line.action != Action::Play))
+    return "--edit cannot be given together with other options";
   if (!demo) return {};
   if (line.recordDemo && line.playDemo) return "--record and --playdemo cannot be given together";
   if (line.recordDemo && (line.headless || line.statePath))
@@ -43,6 +45,12 @@ constexpr std::array kOptions{
     OptionRow{"--resave", "IN.lvl OUT.lvl", 2,
               "load IN and write it to OUT with the game's writer; OUT is left alone on any failure",
               [](CommandLine& l, std::span<const std::string> o) { return setAction(l, Action::Resave, o); }},
+    OptionRow{"--edit", "[LEVEL.lvl]", 0, "start in the editor with LEVEL, or with a fresh level",
+              [](CommandLine& l, std::span<const std::string>) {
+                if (l.edit) return std::string("--edit may be given only once");
+                l.edit = true;
+                return std::string();
+              }},
     OptionRow{"--help", "", 0, "show this help",
               [](CommandLine& l, std::span<const std::string> o) { return setAction(l, Action::Help, o); }},
     OptionRow{
@@ -112,6 +120,7 @@ std::string helpText(std::string_view program) {
   std::string text = "Usage: " + std::string(program) + " [LEVEL.lvl | OPTION]\n";
   text += "       " + std::string(program) +
           " --record DEMO LEVEL.lvl | --playdemo DEMO LEVEL.lvl [--headless] [--state OUT]\n";
+  text += "       " + std::string(program) + " --edit [LEVEL.lvl]\n";
   text += "Without arguments the launcher starts; with a level file that level is played.\n\nOptions:\n";
   for (const OptionRow& row : kOptions) {
     std::string head = "  " + std::string(row.name);
@@ -122,6 +131,16 @@ std::string helpText(std::string_view program) {
       head += "  ";
     text += head + std::string(row.help) + "\n";
   }
+  text +=
+      "\nKeys in the editor:\n"
+      "  Ctrl+S                  save to the level's file (asks for a name the first time)\n"
+      "  Ctrl+Shift+S            save under a new name\n"
+      "  Ctrl+O                  open another level (\"Level openen\")\n"
+      "  F5                      play the level as it is, from its start; the game's end returns here\n"
+      "  Shift+F5                play from the cell under the pointer, facing east (\"Test hier\")\n"
+      "  Ctrl+Q                  quit (asks first when there are unsaved changes)\n"
+      "Unsaved changes are copied to the recovery folder ($XDG_DATA_HOME/vexhold/recovery)\n"
+      "within seconds and offered again when the level is next opened.\n";
   return text;
 }
 

@@ -29,6 +29,7 @@ struct CommandLine {
   std::optional<std::string> playDemo;     // --playdemo DEMO: take the game's input from there
   std::optional<std::string> statePath;    // --state OUT.jsonl: a line of state per replayed frame
   bool headless = false;                   // --headless: replay with no window and no GL
+  bool edit = false;                       // --edit: the level named is opened in the editor
 };
 
 struct OptionRow {

@@ -3,31 +3,18 @@
 #include <filesystem>
 #include <iostream>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
+#include <QKeyEvent>
 
+#include "frontend/CursorCount.h"
+#include "frontend/SavePath.h"
 #include "frontend/StoredPictures.h"
 #include "level/LevelFileIo.h"
 #include "level/LevelSizes.h"
 
 namespace vex {
-
-namespace {
-
-// The dialogs open in the working directory; the sample levels that came
-// with the game are offered beside it.
-FileDialogSettings levelDialog(const char* title, const DataFiles& files) {
-  std::error_code ec;
-  const std::filesystem::path here = std::filesystem::current_path(ec);
-  FileDialogSettings settings{title, ec ? std::string() : here.string(), "Level", "*.lvl", "lvl", {}};
-  if (const auto samples = files.findFolder("levels")) {
-    const std::filesystem::path absolute = std::filesystem::absolute(*samples, ec);
-    settings.places.push_back((ec ? *samples : absolute.lexically_normal()).string());
-  }
-  return settings;
-}
-
-}  // namespace
 
 TForm3::TForm3(LevelData& level, CursorControl& cursor, Dialogs& dialogs, MusicPlayer& music,
                const DataFiles& files, QWidget* parent)
@@ -48,6 +35,17 @@ TForm3::TForm3(LevelData& level, CursorControl& cursor, Dialogs& dialogs, MusicP
   createPictures();
   createStory();
   createToolPanel();
+  createLoopControls();
+  scoreGeometry_ = Score->geometry();
+  scoreFont_ = Score->font();
+  scorePalette_ = Score->palette();
+  statusTimer_ = new QTimer(this);
+  statusTimer_->setSingleShot(true);
+  connect(statusTimer_, &QTimer::timeout, Melding, &QLabel::hide);
+  connect(Button9, &QPushButton::clicked, this, &TForm3::Button9Click);
+  connect(Button10, &QPushButton::clicked, this, &TForm3::Button10Click);
+  connect(Button11, &QPushButton::clicked, this, &TForm3::Button11Click);
+  connect(Button12, &QPushButton::clicked, this, &TForm3::Button12Click);
   connect(Button7, &QPushButton::clicked, this, &TForm3::Button7Click);
   connect(Button8, &QPushButton::clicked, this, &TForm3::Button8Click);
   connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
@@ -90,8 +88,10 @@ bool TForm3::LoadAndPlay(const std::string& path) {
     dialogs_.ShowMessage(*error);
     return false;
   }
+  game_ = GameKind::Loaded;
   Button7->hide();
   Button8->hide();
+  Button9->hide();
   SetClientHeight(157);
   Button5->hide();
   showHeadsUpDisplay();
@@ -112,10 +112,26 @@ void TForm3::Button8Click() {
   Button7->hide();
   Button8->hide();
   ComboBox1->show();
+  if (flows_) {
+    Button9->hide();
+    Button10->show();
+    flows_->FreshLevelStarted();
+  }
 }
 
 void TForm3::Button1Click() {
   applySizeText(level_, ComboBox1->currentText().toStdString());
+  if (flows_) {
+    // A test of the level being edited: the editor comes back after it.
+    game_ = GameKind::Test;
+    leavingTest_ = false;
+    Melding->hide();
+    stripBeforeTest_.clear();
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (child->isVisible()) stripBeforeTest_.push_back(child);
+    cursorBeforeTest_ = cursorCount(cursor_);
+    Button10->hide();
+  }
   for (QWidget* control : std::initializer_list<QWidget*>{
            Button1, ComboBox1, Button2, Muur, Muurdel, Button3, stijgrichting, Button4, objectkeuze, verhogen,
            verlagen, traptype, Button5, Wissen, requestText, legend})
@@ -135,12 +151,16 @@ void TForm3::Button1Click() {
 
 void TForm3::Button6Click() {
   applySizeText(level_, ComboBox1->currentText().toStdString());
-  const auto path = dialogs_.SaveFile(levelDialog("Level Opslaan", files_));
+  const auto path = askSavePath(dialogs_, levelDialog("Level Opslaan", files_));
   if (!path) {
     dialogs_.ShowMessage("Save file was cancelled");
     return;
   }
-  if (const auto error = saveLevelFile(*path, level_)) dialogs_.ShowMessage(*error);
+  if (const auto error = saveLevelFile(*path, level_)) {
+    dialogs_.ShowMessage(*error);
+    return;
+  }
+  if (flows_) flows_->LevelSaved(*path);
 }
 
 void TForm3::showHeadsUpDisplay() {
@@ -189,6 +209,7 @@ void TForm3::LoadEndPicture(const std::string& gamePath) {
 }
 
 void TForm3::ShowEndScreen() {
+  if (leavingTest_) return;  // Escape left the test game: straight back to the editor
   Score->resize(Score->width(), 35);
   QFont font = Score->font();
   font.setPointSize(30);
@@ -197,13 +218,37 @@ void TForm3::ShowEndScreen() {
   fitScoreWidth();
   SetClientHeight(kEndScreenHeight);
   Einde->show();
+  if (!flows_) return;
+  if (game_ == GameKind::Test) {
+    Terug->show();
+    Terug->raise();
+    awaitKeyOrClick(true);
+  } else if (game_ == GameKind::Loaded) {
+    Button11->show();
+    Button12->show();
+    Button11->raise();
+    Button12->raise();
+  }
+  activateWindow();
 }
 
+// A test game's Escape leaves the editor's grid alone.
 void TForm3::CloseEditorGrid() {
+  if (game_ == GameKind::Test && flows_) return;
   if (windows_) windows_->CloseEditorGrid();
 }
 
+// The game window closed: a test game goes back to the editor (once the
+// game's frame that closed it is over), any other game ends the program.
 void TForm3::CloseLauncher() {
+  if (game_ == GameKind::Test && flows_) {
+    if (leavingTest_) return;
+    leavingTest_ = true;
+    QTimer::singleShot(0, this, [this] {
+      if (game_ == GameKind::Test) flows_->TestPlayEnded();
+    });
+    return;
+  }
   close();
 }
 
@@ -213,8 +258,132 @@ void TForm3::FormClose() {
 }
 
 void TForm3::closeEvent(QCloseEvent* event) {
+  if (flows_ && !flows_->MayCloseLauncher()) {
+    event->ignore();
+    return;
+  }
   FormClose();
   event->accept();
+}
+
+// --- the designer's loop -----------------------------------------------------
+
+void TForm3::SetFlows(LauncherFlows& flows) {
+  flows_ = &flows;
+  if (!Button7->isHidden()) Button9->show();
+}
+
+void TForm3::Button9Click() {
+  if (flows_) flows_->EditLevelFile();
+}
+
+void TForm3::Button10Click() {
+  if (flows_) flows_->EditLevelFile();
+}
+
+void TForm3::Button11Click() {
+  if (flows_) flows_->PlayAgain();
+}
+
+void TForm3::Button12Click() {
+  if (flows_) flows_->BackToStory();
+}
+
+// The end screen of a test game goes at the first key or click anywhere in
+// the program; a key still held from the game repeats, and is no new press.
+bool TForm3::eventFilter(QObject* watched, QEvent* event) {
+  if (awaitingKeyOrClick_ && flows_) {
+    const bool key = event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->isAutoRepeat();
+    if (key || event->type() == QEvent::MouseButtonPress) {
+      awaitKeyOrClick(false);
+      QTimer::singleShot(0, this, [this] { flows_->TestPlayEnded(); });
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TForm3::awaitKeyOrClick(bool on) {
+  if (on == awaitingKeyOrClick_) return;
+  awaitingKeyOrClick_ = on;
+  if (on)
+    qApp->installEventFilter(this);
+  else
+    qApp->removeEventFilter(this);
+}
+
+void TForm3::hideGameScreens() {
+  awaitKeyOrClick(false);
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{Image1, healthbalk, ammobalk, Score, Einde, Button11, Button12, Terug})
+    w->hide();
+  restoreScoreLook();
+}
+
+// The end screen enlarged and moved the score and may have turned it red.
+void TForm3::restoreScoreLook() {
+  Score->setFont(scoreFont_);
+  Score->setPalette(scorePalette_);
+  Score->setGeometry(scoreGeometry_);
+  Score->setText("Score");
+  fitScoreWidth();
+  healthbalk->resize(233, healthbalk->height());
+  ammobalk->resize(0, ammobalk->height());
+}
+
+void TForm3::ShowEditorStrip(bool sizeKnown) {
+  hideGameScreens();
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{Label1, Label2, Label3, Label4, Image2, Button7, Button8, Button9})
+    w->hide();
+  SetClientHeight(kStripHeight);
+  game_ = GameKind::None;
+  const std::initializer_list<QWidget*> tools{Button1,  Button2,  Button3, Button4,     Button5,
+                                              Button6,  Muur,     Muurdel, objectkeuze, stijgrichting,
+                                              traptype, verhogen, verlagen};
+  for (QWidget* w : tools) w->setVisible(sizeKnown);
+  ComboBox1->setVisible(!sizeKnown);
+  if (flows_) Button10->show();
+}
+
+void TForm3::ReturnToEditorStrip() {
+  hideGameScreens();
+  for (QWidget* w : stripBeforeTest_) w->show();
+  stripBeforeTest_.clear();
+  SetClientHeight(kStripHeight);
+  game_ = GameKind::None;
+  leavingTest_ = false;
+  // The pointer shows as it did in the editor, however the game ended.
+  setCursorCount(cursor_, cursorBeforeTest_);
+  PlayMusic("geluid/kyrie.wma");
+}
+
+void TForm3::ShowStoryScreen() {
+  hideGameScreens();
+  for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->hide();
+  for (QWidget* w : std::initializer_list<QWidget*>{Image2, Label1, Label2, Label3, Label4, Button7, Button8})
+    w->show();
+  if (flows_) Button9->show();
+  SetClientHeight(kLauncherClientHeight);
+  game_ = GameKind::None;
+  // As at the program's start: the next game hides the pointer.
+  setCursorCount(cursor_, 0);
+  PlayMusic("geluid/kyrie.wma");
+}
+
+void TForm3::ShowHeadsUpForAnotherGame() {
+  hideGameScreens();
+  SetClientHeight(kStripHeight);
+  showHeadsUpDisplay();
+  game_ = GameKind::Loaded;
+  PlayMusic("geluid/tennis.mp3");
+}
+
+void TForm3::ShowStatus(const std::string& text) {
+  Melding->setText(QString::fromStdString(text));
+  Melding->show();
+  Melding->raise();
+  statusTimer_->start(4000);
 }
 
 }  // namespace vex

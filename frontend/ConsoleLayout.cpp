@@ -178,6 +178,24 @@ void TForm3::createToolPanel() {
   legend->hide();
 }
 
+// The loop's controls: hidden until the flows are set, so the launcher
+// alone shows what it always showed.
+void TForm3::createLoopControls() {
+  Button9 = button(this, "Button9", {448, 624, 113, 49}, "Level bewerken");
+  Button10 = button(this, "Button10", {24, 112, 161, 33}, "Level openen");
+  Button11 = button(this, "Button11", {392, 790, 113, 49}, "Opnieuw");
+  Button12 = button(this, "Button12", {512, 790, 113, 49}, "Menu");
+  Terug = new QLabel(QString::fromUtf8("Druk op een toets of klik om terug te gaan naar de editor"), this);
+  Terug->setObjectName("Terug");
+  Terug->setGeometry(312, 800, 400, 20);
+  Terug->setAlignment(Qt::AlignCenter);
+  Terug->hide();
+  Melding = new QLabel(this);
+  Melding->setObjectName("Melding");
+  Melding->setGeometry(192, 124, 640, 20);
+  Melding->hide();
+}
+
 ToolPanelWidgets TForm3::toolPanel() const {
   ToolPanelWidgets panel;
   panel.ComboBox1 = ComboBox1;

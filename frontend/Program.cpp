@@ -77,7 +77,10 @@ int runProgram(int argc, char** argv) {
   // starts it) argv[0] is a bare name, and the art beside it would be missed.
   App app(QCoreApplication::applicationFilePath().toStdString());
   app.SetDemoOptions({parsed.line.recordDemo, parsed.line.playDemo, parsed.line.statePath});
-  app.start(parsed.line.levelToPlay);
+  if (parsed.line.edit)
+    app.startEditing(parsed.line.levelToPlay);
+  else
+    app.start(parsed.line.levelToPlay);
   return QApplication::exec();
 }
 

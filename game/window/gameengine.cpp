@@ -21,8 +21,10 @@ PointerPoint pointerNow() {
 TForm1::TForm1(LevelData& level, LauncherLink& launcher, CursorControl& cursor, IdleLoop& idle,
                const DataFiles& files, QWidget* parent, Swap swap)
     : QWidget(parent),
+      level_(level),
       launcher_(launcher),
       idle_(idle),
+      files_(files),
       cursor_(cursor, [this](int x, int y) { pointerMoving(x, y); }) {
   setWindowTitle("Ghoulcrypt");
   move(0, 152);
@@ -58,10 +60,26 @@ TForm1::~TForm1() {
 void TForm1::startspel() {
   // The engine needs a native window to bind its context to.
   view_->create();
+  if (gameStarted_) {
+    if (idleInstalled_) idle_.SetHandler({});
+    idleInstalled_ = false;
+    surface_->makeCurrent();
+    session_ = std::make_unique<GameSession>(level_, launcher_, cursor_, *this, files_);
+    session_->FormCreate();
+    // The window's creation hid the pointer once for every game to come.
+    cursor_.ShowCursor(true);
+  }
+  gameStarted_ = true;
   session_->startspel();
   pointerMotion_.reset(pointerNow());
   idle_.SetHandler([this](bool& done) { runIdle(done); });
   idleInstalled_ = true;
+}
+
+void TForm1::StopGame() {
+  if (idleInstalled_) idle_.SetHandler({});
+  idleInstalled_ = false;
+  if (isVisible()) hide();
 }
 
 void TForm1::runIdle(bool& done) {

@@ -33,7 +33,12 @@ class TForm1 : public QWidget, public GameWindowLink {
 
   // Builds the engine and the world and installs the frame loop. The window
   // should be shown first, so that the engine finds a window to draw into.
+  // A second game gets a fresh session: values, enemies and engine objects
+  // start anew, as they did for the first.
   void startspel();
+  // Ends the game without an end screen and hides the window (a test game
+  // left for the editor, the end screen left for the story screen).
+  void StopGame();
   GameSession& session() { return *session_; }
 
   // --- GameWindowLink ---
@@ -53,8 +58,11 @@ class TForm1 : public QWidget, public GameWindowLink {
   void feedMouseMotion();
   void pointerMoving(int x, int y);
 
+  LevelData& level_;
   LauncherLink& launcher_;
   IdleLoop& idle_;
+  DataFiles files_;
+  bool gameStarted_ = false;
   QWindow* view_ = nullptr;  // owned by its container widget
   std::unique_ptr<WindowGlSurface> surface_;
   RecentringCursor cursor_;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QUrl>
 
 namespace vex {
@@ -35,6 +36,22 @@ std::optional<std::string> QtDialogs::runFileDialog(const FileDialogSettings& se
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return std::nullopt;
   return chosen.front().toStdString();
+}
+
+std::size_t QtDialogs::Ask(const Question& question) {
+  QMessageBox box(owner_);
+  box.setWindowTitle(QString::fromStdString(question.title));
+  box.setText(QString::fromStdString(question.text));
+  box.setIcon(QMessageBox::Question);
+  std::vector<QAbstractButton*> buttons;
+  for (const std::string& caption : question.buttons)
+    buttons.push_back(box.addButton(QString::fromStdString(caption), QMessageBox::AcceptRole));
+  if (!buttons.empty()) box.setDefaultButton(static_cast<QPushButton*>(buttons.front()));
+  if (question.closed < buttons.size()) box.setEscapeButton(buttons[question.closed]);
+  box.exec();
+  for (std::size_t i = 0; i < buttons.size(); ++i)
+    if (box.clickedButton() == buttons[i]) return i;
+  return question.closed;
 }
 
 std::optional<std::string> QtDialogs::OpenFile(const FileDialogSettings& settings) {

@@ -17,6 +17,7 @@ class QtDialogs : public Dialogs {
   void ShowMessage(const std::string& text) override;
   std::optional<std::string> OpenFile(const FileDialogSettings& settings) override;
   std::optional<std::string> SaveFile(const FileDialogSettings& settings) override;
+  std::size_t Ask(const Question& question) override;
 
  private:
   std::optional<std::string> runFileDialog(const FileDialogSettings& settings, bool save);

@@ -133,7 +133,7 @@ click_launcher() {
 edit_level() {
   click_launcher $((448 + 56)) $((568 + 24))  # "Zelf level maken"
   local grid
-  grid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Menu$' | head -1) ||
+  grid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Menu' | head -1) ||
     fail "no grid window after \"Zelf level maken\""
   sleep 1
   # ComboBox1 at 192, 32 (121 wide): open it at its arrow, take "Klein".

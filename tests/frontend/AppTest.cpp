@@ -40,7 +40,11 @@ TEST(App, zelfLevelMakenOpensTheRealGridWindowAndTheEditorsPanel) {
   EXPECT_TRUE(app.launcher().ComboBox1->isVisible());  // the size box stays: the size can be changed
   EXPECT_TRUE(app.launcher().Button1->isVisible());
   EXPECT_TRUE(app.launcher().Muur->isVisible());
+  // Choosing the size changed the level: closing asks, "Niet opslaan" closes.
+  dialogs.answers = {1};
   app.launcher().close();
+  ASSERT_EQ(dialogs.asked.size(), 1u);
+  EXPECT_EQ(dialogs.asked[0].buttons, (std::vector<std::string>{"Opslaan", "Niet opslaan", "Annuleren"}));
   EXPECT_FALSE(app.editorGrid().isVisible());
 }
 

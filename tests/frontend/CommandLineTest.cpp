@@ -68,6 +68,33 @@ INSTANTIATE_TEST_SUITE_P(Table, Mistakes,
                                            Bad{{"--check", "a.lvl", "b.lvl"}, "b.lvl"},
                                            Bad{{"-platform", "offscreen"}, "-platform"}));
 
+TEST(CommandLine, editOpensTheEditorWithOrWithoutALevel) {
+  for (const auto& words :
+       std::vector<std::vector<std::string>>{{"--edit"}, {"--edit", "a.lvl"}, {"a.lvl", "--edit"}}) {
+    const auto parsed = parse(words);
+    EXPECT_EQ(parsed.error, "") << words.size();
+    EXPECT_TRUE(parsed.line.edit);
+    EXPECT_EQ(parsed.line.action, Action::Play);
+    EXPECT_FALSE(runsWithoutWindows(parsed.line.action));
+    EXPECT_EQ(parsed.line.levelToPlay.has_value(), words.size() == 2);
+  }
+}
+
+TEST(CommandLine, editGoesWithNoOtherOption) {
+  for (const auto& words : std::vector<std::vector<std::string>>{{"--edit", "--edit"},
+                                                                 {"--edit", "--check", "a.lvl"},
+                                                                 {"--edit", "--record", "d.demo", "a.lvl"},
+                                                                 {"--edit", "a.lvl", "b.lvl"}})
+    EXPECT_NE(parse(words).error, "") << words[1];
+}
+
+TEST(CommandLine, helpNamesTheEditorsKeys) {
+  const std::string help = helpText("vexhold");
+  for (const char* key :
+       {"--edit [LEVEL.lvl]", "Ctrl+S", "Ctrl+Shift+S", "F5", "Shift+F5", "Ctrl+Q", "recovery"})
+    EXPECT_NE(help.find(key), std::string::npos) << key;
+}
+
 TEST(CommandLine, helpListsEveryOptionOfTheTable) {
   const std::string help = helpText("vexhold");
   for (const OptionRow& row : optionTable())

@@ -24,10 +24,21 @@ class FakeDialogs : public Dialogs {
     saved.push_back(settings);
     return saveAnswer;
   }
+  // Answers with the next of `answers`; with none left, as a box closed
+  // without a choice.
+  std::size_t Ask(const Question& question) override {
+    asked.push_back(question);
+    if (answers.empty()) return question.closed;
+    const std::size_t answer = answers.front();
+    answers.erase(answers.begin());
+    return answer;
+  }
 
   std::vector<std::string> messages;
   std::vector<FileDialogSettings> opened, saved;
   std::optional<std::string> openAnswer, saveAnswer;  // nothing: the user cancels
+  std::vector<Question> asked;
+  std::vector<std::size_t> answers;
 };
 
 class RecordingMusic : public MusicPlayer {

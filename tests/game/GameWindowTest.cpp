@@ -65,6 +65,26 @@ TEST_F(GameWindow, closingTheWindowClosesTheLauncher) {
   EXPECT_EQ(launcher.count("CloseLauncher"), 1);
 }
 
+// The editor's test games: the game stops without an end screen, and the
+// next game starts with fresh values and the pointer hidden as the first.
+TEST_F(GameWindow, stopGameEndsWithoutAnEndScreenAndTheNextGameStartsFresh) {
+  form.show();
+  form.startspel();
+  const int hidden = cursor.count();
+  form.session().values.health = 10;
+  form.StopGame();
+  EXPECT_FALSE(idle.HasHandler());
+  EXPECT_FALSE(form.isVisible());
+  idle.RunOnce();
+  EXPECT_EQ(launcher.count("ShowEndScreen"), 0);
+  form.show();
+  form.startspel();
+  EXPECT_TRUE(idle.HasHandler());
+  EXPECT_EQ(form.session().values.health, 932);
+  EXPECT_EQ(form.session().idleHandler(), IdleHandler::Game);
+  EXPECT_EQ(cursor.count(), hidden);
+}
+
 TEST_F(GameWindow, keysOfAnyProgramWindowReachTheGame) {
   form.show();
   form.startspel();
