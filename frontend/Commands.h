@@ -6,7 +6,10 @@
 
 namespace vex {
 
-// Prints the level's one-line summary; on failure the error on `err` and 1.
+// Prints the level's one-line summary, whether the finish can be reached and
+// the level check's findings: 0 when the finish is reachable and nothing is
+// wrong, 2 with warnings or no way to the finish; on failure to load the error
+// on `err` and 1.
 int runCheck(const std::string& levelPath, std::ostream& out, std::ostream& err);
 
 // Loads IN and writes OUT; OUT is not touched unless the whole level was read,
