@@ -1,5 +1,6 @@
 #include "game/check/Explorer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -19,6 +20,7 @@ constexpr std::array<std::array<int, 2>, 8> kSteps{
 // began; kPassedThrough marks a place the player cannot stand on.
 constexpr std::uint8_t kSeed = 9;
 constexpr std::uint8_t kPassedThrough = 0x10;
+constexpr std::uint8_t kFromOpenGround = 0x20;  // the step left a stretch of open ground
 constexpr std::uint8_t kHowMask = 0x0F;
 
 // Every eye height the game sees at the start and outside the stairs.
@@ -37,15 +39,33 @@ constexpr double kMargin = 1;
 constexpr float kLowestPlainEye = 35.5f;
 constexpr float kHighestPlainEye = 79.5f;
 
+// The eye heights a place is reached with in one search, at most: the first
+// ones, in the order of the search. Every stair band gives each place it
+// holds its own eye height, and a player leaving a band sideways keeps it, so
+// a level of many stairs over raised floors could give each place of the
+// level a hundred; past this many a place is not entered again. Here the
+// check can miss a way (it never finds one that is not there).
+constexpr std::uint8_t kMostEyesAtAPlace = 2;
+
 bool sameFloat(float a, float b) {
   return a == b;
 }
 
 }  // namespace
 
+// A place's key in the search: the lattice point and the eye height's index.
+std::uint64_t keyOf(int point, std::uint16_t eye) {
+  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(point)) << 16) | eye;
+}
+
 struct Explorer::Search {
-  std::vector<std::vector<std::uint8_t>> how;       // per eye height, per point; 0: not reached
-  std::vector<std::vector<std::uint16_t>> fromEye;  // the eye height before the step
+  struct Node {
+    std::uint8_t how = 0;
+    std::uint16_t fromEye = 0;
+  };
+  std::unordered_map<std::uint64_t, Node> nodes;
+  std::unordered_map<std::uint64_t, int> entries;  // (open ground, eye) -> where it was entered
+  std::unordered_map<int, bool> groundsMarked;     // open ground already marked as reached
   std::optional<State> finish;
   std::array<std::optional<State>, kDoorSlots> trigger;
   std::vector<std::uint8_t>* reached = nullptr;
@@ -73,6 +93,7 @@ void Explorer::classifyPoints() {
   const std::size_t n = lattice_.size();
   sensitive_.assign(n, 0);
   freeCache_.assign(n, -1);
+  groundOf_.assign(n, -2);
   bandEye_.assign(n, std::numeric_limits<float>::quiet_NaN());
   bandMask_.assign(n, 0);
   triggerMask_.assign(n, 0);
@@ -136,7 +157,13 @@ bool Explorer::free(int point, float eye) {
     if (freeCache_[p] < 0) freeCache_[p] = probesMeet(point, eye) ? 0 : 1;
     return freeCache_[p] == 1;
   }
-  return !probesMeet(point, eye);
+  // Up to eight steps land on a place at the same eye height: probed once.
+  const std::uint64_t key = keyOf(point, eyeIndex(eye));
+  const auto known = freeMemo_.find(key);
+  if (known != freeMemo_.end()) return known->second;
+  const bool isFree = !probesMeet(point, eye);
+  freeMemo_.emplace(key, isFree);
+  return isFree;
 }
 
 std::vector<Explorer::State> Explorer::startSeeds(Vec3 from, float firstEye) {
@@ -149,40 +176,145 @@ std::vector<Explorer::State> Explorer::startSeeds(Vec3 from, float firstEye) {
   return seeds;
 }
 
-void Explorer::search(const std::vector<State>& seeds, Search& s, int stopAtTrigger) {
-  const std::size_t n = lattice_.size();
-  std::vector<State> queue;
-  // Reaches a place after a step that landed free: records how, notes the
-  // finish and triggers, and queues the place when the player can stand there.
-  auto visit = [&](State at, std::uint8_t how, std::uint16_t before) {
-    if (s.how.size() <= at.eye) {
-      s.how.resize(at.eye + std::size_t{1});
-      s.fromEye.resize(at.eye + std::size_t{1});
-    }
-    if (s.how[at.eye].empty()) {
-      s.how[at.eye].assign(n, 0);
-      s.fromEye[at.eye].assign(n, 0);
-    }
-    const auto p = static_cast<std::size_t>(at.point);
-    ++places_;
-    s.fromEye[at.eye][p] = before;
-    if (finish_[p] != 0 && !s.finish) s.finish = at;
-    const bool stands = (how != kSeed && at.eye == before) || free(at.point, eyes_[at.eye]);
-    if (!stands) {
-      s.how[at.eye][p] = static_cast<std::uint8_t>(how | kPassedThrough);
-      return;
-    }
-    s.how[at.eye][p] = how;
-    (*s.reached)[p] = 1;
+bool Explorer::plainEye(float eye) const {
+  return eye > kLowestPlainEye && eye < kHighestPlainEye;
+}
+
+int Explorer::openGroundOf(int point) {
+  const auto p = static_cast<std::size_t>(point);
+  if (groundOf_[p] == -2) labelOpenGround(point);
+  return groundOf_[p];
+}
+
+// Flood-fills the open ground around the point and lists its exits. A step
+// onto a place of open ground that a probe meets is never taken at an
+// ordinary eye height, so it is no exit.
+void Explorer::labelOpenGround(int point) {
+  auto open = [this](int q) {
+    const auto i = static_cast<std::size_t>(q);
+    return sensitive_[i] == 0 && std::isnan(bandEye_[i]) && free(q, kStartEye);
+  };
+  auto plainBlocked = [this](int q) {
+    const auto i = static_cast<std::size_t>(q);
+    return sensitive_[i] == 0 && std::isnan(bandEye_[i]) && !free(q, kStartEye);
+  };
+  if (!open(point)) {
+    groundOf_[static_cast<std::size_t>(point)] = -1;
+    return;
+  }
+  const int id = static_cast<int>(grounds_.size());
+  grounds_.emplace_back();
+  OpenGround& ground = grounds_.back();
+  groundOf_[static_cast<std::size_t>(point)] = id;
+  ground.points.push_back(point);
+  for (std::size_t head = 0; head < ground.points.size(); ++head) {
+    const int at = ground.points[head];
+    const auto a = static_cast<std::size_t>(at);
+    if (finish_[a] != 0 && !ground.finish) ground.finish = at;
     for (std::size_t d = 0; d < kDoorSlots; ++d) {
-      if ((triggerMask_[p] & (1u << d)) == 0 || s.trigger[d]) continue;
+      if ((triggerMask_[a] & (1u << d)) != 0 && !ground.trigger[d]) ground.trigger[d] = at;
+    }
+    const int i = lattice_.column(at), j = lattice_.row(at);
+    for (std::size_t k = 0; k < kSteps.size(); ++k) {
+      const int ni = i + kSteps[k][0], nj = j + kSteps[k][1];
+      if (!lattice_.inside(ni, nj)) continue;
+      const int next = lattice_.index(ni, nj);
+      const auto n = static_cast<std::size_t>(next);
+      if (groundOf_[n] == id) continue;
+      if (open(next)) {
+        groundOf_[n] = id;
+        ground.points.push_back(next);
+      } else if (!plainBlocked(next)) {
+        ground.exits.push_back({at, next, static_cast<std::uint8_t>(k + 1)});
+      } else {
+        groundOf_[n] = -1;
+      }
+    }
+  }
+}
+
+std::vector<int> Explorer::walkWithin(int ground, int from, int to) const {
+  std::unordered_map<int, int> cameFrom{{from, from}};
+  std::vector<int> queue{from};
+  for (std::size_t head = 0; head < queue.size() && !cameFrom.count(to); ++head) {
+    const int at = queue[head];
+    const int i = lattice_.column(at), j = lattice_.row(at);
+    for (const auto& step : kSteps) {
+      const int ni = i + step[0], nj = j + step[1];
+      if (!lattice_.inside(ni, nj)) continue;
+      const int next = lattice_.index(ni, nj);
+      if (groundOf_[static_cast<std::size_t>(next)] != ground || cameFrom.count(next)) continue;
+      cameFrom.emplace(next, at);
+      queue.push_back(next);
+    }
+  }
+  std::vector<int> way;
+  if (!cameFrom.count(to)) return way;
+  for (int at = to; at != from; at = cameFrom.at(at)) way.push_back(at);
+  return {way.rbegin(), way.rend()};
+}
+
+void Explorer::search(const std::vector<State>& seeds, Search& s, int stopAtTrigger) {
+  std::vector<State> queue;
+  // The eye heights a place is stood on with are bounded (see kMostEyesAtAPlace).
+  std::vector<std::uint8_t> eyesAt(lattice_.size(), 0);
+  auto crowded = [&](int point) { return eyesAt[static_cast<std::size_t>(point)] >= kMostEyesAtAPlace; };
+  auto noteTrigger = [&](int point, State at) {
+    for (std::size_t d = 0; d < kDoorSlots; ++d) {
+      if ((triggerMask_[static_cast<std::size_t>(point)] & (1u << d)) == 0 || s.trigger[d]) continue;
       s.trigger[d] = at;
       if (static_cast<int>(d) == stopAtTrigger) s.stop = true;
     }
+  };
+  // Reaches a place after a step that landed free: records how, notes the
+  // finish and triggers, and queues the place when the player can stand there.
+  auto visit = [&](State at, std::uint8_t how, std::uint16_t before) {
+    const auto p = static_cast<std::size_t>(at.point);
+    ++places_;
+    ++eyesAt[p];
+    auto& node = s.nodes[keyOf(at.point, at.eye)];
+    node.fromEye = before;
+    if (finish_[p] != 0 && !s.finish) s.finish = at;
+    const bool landedAtThisEye = (how & kHowMask) != kSeed && at.eye == before;
+    if (!landedAtThisEye && !free(at.point, eyes_[at.eye])) {
+      node.how = static_cast<std::uint8_t>(how | kPassedThrough);
+      return;
+    }
+    node.how = how;
+    (*s.reached)[p] = 1;
+    noteTrigger(at.point, at);
     queue.push_back(at);
   };
+  // A place counts as seen too where its stretch of open ground was entered
+  // with this eye height.
   auto seen = [&](int point, std::uint16_t eye) {
-    return s.how.size() > eye && !s.how[eye].empty() && s.how[eye][static_cast<std::size_t>(point)] != 0;
+    if (s.nodes.count(keyOf(point, eye)) != 0) return true;
+    const int ground = groundOf_[static_cast<std::size_t>(point)];
+    return ground >= 0 && s.entries.count(keyOf(ground, eye)) != 0;
+  };
+  // The whole stretch of open ground at this eye height, and its exits.
+  auto enterOpenGround = [&](int ground, State at) {
+    const std::uint64_t key = keyOf(ground, at.eye);
+    if (s.entries.count(key)) return;
+    s.entries.emplace(key, at.point);
+    const OpenGround& g = grounds_[static_cast<std::size_t>(ground)];
+    if (!s.groundsMarked[ground]) {
+      s.groundsMarked[ground] = true;
+      for (const int q : g.points) (*s.reached)[static_cast<std::size_t>(q)] = 1;
+      places_ += g.points.size();
+    }
+    if (g.finish && !s.finish) s.finish = State{*g.finish, at.eye};
+    for (std::size_t d = 0; d < kDoorSlots; ++d) {
+      if (g.trigger[d]) noteTrigger(*g.trigger[d], State{*g.trigger[d], at.eye});
+    }
+    const float eye = eyes_[at.eye];
+    for (std::size_t e = 0; e < g.exits.size() && !s.stop; ++e) {
+      const Exit exit = grounds_[static_cast<std::size_t>(ground)].exits[e];
+      const float band = bandEye_[static_cast<std::size_t>(exit.to)];
+      const std::uint16_t after = std::isnan(band) ? at.eye : eyeIndex(band);
+      if (seen(exit.to, after) || crowded(exit.to) || !free(exit.to, eye)) continue;
+      visit({exit.to, after}, static_cast<std::uint8_t>(exit.step | kFromOpenGround), at.eye);
+    }
   };
 
   for (const State& seed : seeds) {
@@ -191,6 +323,13 @@ void Explorer::search(const std::vector<State>& seeds, Search& s, int stopAtTrig
   for (std::size_t head = 0; head < queue.size() && !s.stop; ++head) {
     const State at = queue[head];
     const float eye = eyes_[at.eye];
+    if (plainEye(eye)) {
+      const int ground = openGroundOf(at.point);
+      if (ground >= 0) {
+        enterOpenGround(ground, at);
+        continue;
+      }
+    }
     const int i = lattice_.column(at.point);
     const int j = lattice_.row(at.point);
     for (std::size_t k = 0; k < kSteps.size(); ++k) {
@@ -201,27 +340,51 @@ void Explorer::search(const std::vector<State>& seeds, Search& s, int stopAtTrig
       const float band = bandEye_[static_cast<std::size_t>(next)];
       const float after = std::isnan(band) ? eye : band;
       const std::uint16_t afterIndex = sameFloat(after, eye) ? at.eye : eyeIndex(after);
-      if (seen(next, afterIndex)) continue;
+      if (seen(next, afterIndex) || crowded(next)) continue;
       if (!free(next, eye)) continue;
       visit({next, afterIndex}, static_cast<std::uint8_t>(k + 1), at.eye);
     }
   }
 }
 
-std::vector<RoutePoint> Explorer::pathTo(const Search& s, State goal) const {
-  std::vector<RoutePoint> back;
+std::vector<RoutePoint> Explorer::pathTo(const Search& s, State goal) {
+  std::vector<int> back;  // lattice points, last first
   State at = goal;
   while (true) {
-    const auto p = static_cast<std::size_t>(at.point);
-    back.push_back({lattice_.x(at.point), lattice_.z(at.point), 0});
-    const std::uint8_t how = s.how[at.eye][p] & kHowMask;
+    const auto node = s.nodes.find(keyOf(at.point, at.eye));
+    if (node == s.nodes.end()) {
+      // A place of open ground reached with the whole stretch: walk there from
+      // where the stretch was entered.
+      const int ground = groundOf_[static_cast<std::size_t>(at.point)];
+      const auto entry = s.entries.find(keyOf(ground, at.eye));
+      if (ground < 0 || entry == s.entries.end()) break;
+      const auto way = walkWithin(ground, entry->second, at.point);
+      back.insert(back.end(), way.rbegin(), way.rend());
+      at.point = entry->second;
+      continue;
+    }
+    back.push_back(at.point);
+    const std::uint8_t how = node->second.how & kHowMask;
     if (how == kSeed || how == 0) break;
     const auto& step = kSteps[how - 1u];
-    const int i = lattice_.column(at.point) - step[0];
-    const int j = lattice_.row(at.point) - step[1];
-    at = State{lattice_.index(i, j), s.fromEye[at.eye][p]};
+    const int before = lattice_.index(lattice_.column(at.point) - step[0], lattice_.row(at.point) - step[1]);
+    const std::uint16_t eyeBefore = node->second.fromEye;
+    if ((node->second.how & kFromOpenGround) != 0) {
+      // Left open ground: walk from where it was entered to the exit.
+      const int ground = groundOf_[static_cast<std::size_t>(before)];
+      const auto entry = s.entries.find(keyOf(ground, eyeBefore));
+      if (ground < 0 || entry == s.entries.end()) break;
+      const auto way = walkWithin(ground, entry->second, before);
+      back.insert(back.end(), way.rbegin(), way.rend());
+      at = State{entry->second, eyeBefore};
+      continue;
+    }
+    at = State{before, eyeBefore};
   }
-  return {back.rbegin(), back.rend()};
+  std::vector<RoutePoint> route;
+  for (auto it = back.rbegin(); it != back.rend(); ++it)
+    route.push_back({lattice_.x(*it), lattice_.z(*it), 0});
+  return route;
 }
 
 void Explorer::openDoor(std::size_t slot, float drop) {
@@ -238,6 +401,10 @@ void Explorer::openDoor(std::size_t slot, float drop) {
   }
   for (int j = r0; j <= r1; ++j)
     for (int i = c0; i <= c1; ++i) freeCache_[static_cast<std::size_t>(lattice_.index(i, j))] = -1;
+  freeMemo_.clear();
+  // Open ground may join up or part where the door stands: labelled afresh.
+  std::fill(groundOf_.begin(), groundOf_.end(), -2);
+  grounds_.clear();
 }
 
 Exploration Explorer::run() {
@@ -256,7 +423,12 @@ Exploration Explorer::run() {
       seeds = startSeeds(Vec3{0, eye.value_or(kStartEye), 0}, eye.value_or(kStartEye));
     }
   }
-  if (atFinish(level_.finishPos.x, level_.finishPos.z, start.x, start.z)) out.finishReached = true;
+  // The first frame wins where the player can stand at the start.
+  if (atFinish(level_.finishPos.x, level_.finishPos.z, start.x, start.z) &&
+      !probesMeetLevelAt(scene_, hit_, start)) {
+    out.finishReached = true;
+    out.route = {{start.x, start.z, 1}};
+  }
 
   while (true) {
     lastSeeds_ = seeds;

@@ -11,6 +11,14 @@
 // whose own eye height lets a probe meet the level is passed through but not
 // stood on: the next frame that does not step on sends the player back, so
 // the exploration takes no step from it, and a trigger there does not count.
+//
+// Open ground is explored once for all ordinary eye heights: where nothing
+// but walls, doors and the ground lies within the probes' reach, and the eye
+// is between 35.5 and 79.5, every probe runs between 0 and 100 in height, so
+// whether it meets a wall or door does not depend on the eye height. Such
+// places that join up form a stretch of open ground; a player who enters it
+// with such an eye height can stand anywhere on it with that height, and
+// leaves it by its exits, the steps onto the places around it.
 
 #include <array>
 #include <cstddef>
@@ -62,6 +70,17 @@ class Explorer {
     std::uint16_t eye = 0;
   };
   struct Search;
+  struct Exit {
+    int from = 0;  // a place of the open ground
+    int to = 0;    // the place around it that the step lands on
+    std::uint8_t step = 0;
+  };
+  struct OpenGround {
+    std::vector<int> points;
+    std::vector<Exit> exits;
+    std::optional<int> finish;                           // a place on the finish square
+    std::array<std::optional<int>, kDoorSlots> trigger;  // a place on each trigger
+  };
 
   void classifyPoints();
   void markSensitive(float west, float east, float south, float north);
@@ -72,8 +91,14 @@ class Explorer {
   // Breadth-first from the seeds; stops early once a point on the trigger of
   // `stopAtTrigger` (0-based) is stood on.
   void search(const std::vector<State>& seeds, Search& s, int stopAtTrigger = -1);
-  std::vector<RoutePoint> pathTo(const Search& s, State goal) const;
+  std::vector<RoutePoint> pathTo(const Search& s, State goal);
   void openDoor(std::size_t slot, float drop);
+  bool plainEye(float eye) const;
+  // The open ground the point belongs to (labelled on first need), or -1.
+  int openGroundOf(int point);
+  void labelOpenGround(int point);
+  // The steps from `from` to `to` within one stretch of open ground.
+  std::vector<int> walkWithin(int ground, int from, int to) const;
 
   const LevelData& level_;
   tv::TTVScene& scene_;
@@ -88,6 +113,9 @@ class Explorer {
   std::vector<std::uint8_t> finish_;
   std::vector<float> eyes_;
   std::unordered_map<float, std::uint16_t> eyeIndex_;
+  std::unordered_map<std::uint64_t, bool> freeMemo_;  // sensitive places: (point, eye) -> free
+  std::vector<int> groundOf_;                         // -2 not labelled yet, -1 none
+  std::vector<OpenGround> grounds_;
   std::vector<State> lastSeeds_;
   std::array<bool, kDoorSlots> opened_{};
   std::size_t places_ = 0;

@@ -142,6 +142,10 @@ CheckResult checkLevel(const LevelData& level, const DataFiles& files) {
     result.route = found.route;
   }
   const Reach reach = reachOf(explorer, found, level, result);
+  // The finish block fills its cell; the cell counts as reached with the finish.
+  const CellPos finishCell = cellAt(level, level.finishPos.x, level.finishPos.z);
+  if (result.finish == FinishState::Reachable && insideGrid(finishCell))
+    result.reachableCells[static_cast<std::size_t>(cellIndex(finishCell.row, finishCell.column))] = true;
   doorFindings(level, explorer, reach, result);
   stairFindings(level, reach, result);
   spawnFindings(level, result);
