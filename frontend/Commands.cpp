@@ -21,14 +21,14 @@ LevelData freshLevel() {
 
 }  // namespace
 
-int runCheck(const std::string& levelPath, std::ostream& out, std::ostream& err) {
+int runCheck(const std::string& levelPath, std::ostream& out, std::ostream& err, const DataFiles& files) {
   LevelData level = freshLevel();
   if (const auto error = loadLevelFile(levelPath, level)) {
     err << levelPath << ": " << *error << '\n';
     return 1;
   }
   out << describeLevel(level) << '\n';
-  const check::CheckResult result = check::checkLevel(level);
+  const check::CheckResult result = check::checkLevel(level, files);
   out << check::finishLine(result.finish) << '\n';
   for (const check::Finding& finding : result.findings) out << check::findingLine(finding) << '\n';
   const bool clean = result.finish == check::FinishState::Reachable && !result.hasWarnings();
