@@ -18,6 +18,7 @@ App::App(const std::filesystem::path& programPath, Dialogs* dialogs, MusicPlayer
   form1_ = std::make_unique<TForm1>(level_, *form3_, cursor_, idle_, files_);
   form2_ = std::make_unique<Tform2>(level_, form3_->toolPanel(), cursor_, dialogs_, files_);
   toolPanel_ = std::make_unique<ToolPanel>(form3_->toolPanel(), *form2_);
+  checkMarks_ = std::make_unique<LevelCheckMarks>(form3_->toolPanel(), *form2_, level_, files_);
   form3_->SetWindows(*this);
   connect(form3_.get(), &TForm3::closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
   form1_->installEventFilter(this);
@@ -27,6 +28,7 @@ App::~App() {
   idle_.SetHandler({});
   // The windows hold references to each other's parts: the game window and
   // the grid go first, the launcher they talk to last.
+  checkMarks_.reset();
   toolPanel_.reset();
   form2_.reset();
   form1_.reset();

@@ -11,6 +11,7 @@
 #include <QObject>
 
 #include "common/DataFiles.h"
+#include "editor/widgets/CheckOverlay.h"
 #include "editor/widgets/ToolPanel.h"
 #include "editor/widgets/hoofdmenu.h"
 #include "frontend/Console.h"
@@ -42,6 +43,7 @@ class App : public QObject, public LauncherWindows {
   TForm1& gameWindow() { return *form1_; }
   Tform2& editorGrid() { return *form2_; }
   ToolPanel& toolPanel() { return *toolPanel_; }
+  LevelCheckMarks& checkMarks() { return *checkMarks_; }
   LevelData& level() { return level_; }
 
   // A demo recorded from, or replayed into, the game the command line starts.
@@ -74,6 +76,7 @@ class App : public QObject, public LauncherWindows {
   std::unique_ptr<Tform2> form2_;
   // The editor's handlers on the launcher's tool panel, working on form2_.
   std::unique_ptr<ToolPanel> toolPanel_;
+  std::unique_ptr<LevelCheckMarks> checkMarks_;
   DemoOptions demoOptions_;
   std::unique_ptr<AttachedDemo> attachedDemo_;
 };
