@@ -151,14 +151,15 @@ bool Explorer::probesMeet(int point, float eye) {
   return probesMeetLevelAt(scene_, hit_, Vec3{lattice_.x(point), eye, lattice_.z(point)});
 }
 
-bool Explorer::free(int point, float eye) {
+bool Explorer::free(int point, std::uint16_t eyeAt) {
   const auto p = static_cast<std::size_t>(point);
+  const float eye = eyes_[eyeAt];
   if (sensitive_[p] == 0 && eye > kLowestPlainEye && eye < kHighestPlainEye) {
     if (freeCache_[p] < 0) freeCache_[p] = probesMeet(point, eye) ? 0 : 1;
     return freeCache_[p] == 1;
   }
   // Up to eight steps land on a place at the same eye height: probed once.
-  const std::uint64_t key = keyOf(point, eyeIndex(eye));
+  const std::uint64_t key = keyOf(point, eyeAt);
   const auto known = freeMemo_.find(key);
   if (known != freeMemo_.end()) return known->second;
   const bool isFree = !probesMeet(point, eye);
@@ -168,8 +169,9 @@ bool Explorer::free(int point, float eye) {
 
 std::vector<Explorer::State> Explorer::startSeeds(Vec3 from, float firstEye) {
   std::vector<State> seeds;
+  const std::uint16_t first = eyeIndex(firstEye);
   for (const int p : lattice_.pointsNear(from.x, from.z, kFirstStepReach)) {
-    if (!free(p, firstEye)) continue;
+    if (!free(p, first)) continue;
     const float band = bandEye_[static_cast<std::size_t>(p)];
     seeds.push_back({p, eyeIndex(std::isnan(band) ? firstEye : band)});
   }
@@ -190,13 +192,14 @@ int Explorer::openGroundOf(int point) {
 // onto a place of open ground that a probe meets is never taken at an
 // ordinary eye height, so it is no exit.
 void Explorer::labelOpenGround(int point) {
-  auto open = [this](int q) {
+  const std::uint16_t plain = eyeIndex(kStartEye);  // any ordinary eye height gives the same answer
+  auto open = [this, plain](int q) {
     const auto i = static_cast<std::size_t>(q);
-    return sensitive_[i] == 0 && std::isnan(bandEye_[i]) && free(q, kStartEye);
+    return sensitive_[i] == 0 && std::isnan(bandEye_[i]) && free(q, plain);
   };
-  auto plainBlocked = [this](int q) {
+  auto plainBlocked = [this, plain](int q) {
     const auto i = static_cast<std::size_t>(q);
-    return sensitive_[i] == 0 && std::isnan(bandEye_[i]) && !free(q, kStartEye);
+    return sensitive_[i] == 0 && std::isnan(bandEye_[i]) && !free(q, plain);
   };
   if (!open(point)) {
     groundOf_[static_cast<std::size_t>(point)] = -1;
@@ -276,7 +279,7 @@ void Explorer::search(const std::vector<State>& seeds, Search& s, int stopAtTrig
     node.fromEye = before;
     if (finish_[p] != 0 && !s.finish) s.finish = at;
     const bool landedAtThisEye = (how & kHowMask) != kSeed && at.eye == before;
-    if (!landedAtThisEye && !free(at.point, eyes_[at.eye])) {
+    if (!landedAtThisEye && !free(at.point, at.eye)) {
       node.how = static_cast<std::uint8_t>(how | kPassedThrough);
       return;
     }
@@ -307,12 +310,11 @@ void Explorer::search(const std::vector<State>& seeds, Search& s, int stopAtTrig
     for (std::size_t d = 0; d < kDoorSlots; ++d) {
       if (g.trigger[d]) noteTrigger(*g.trigger[d], State{*g.trigger[d], at.eye});
     }
-    const float eye = eyes_[at.eye];
     for (std::size_t e = 0; e < g.exits.size() && !s.stop; ++e) {
       const Exit exit = grounds_[static_cast<std::size_t>(ground)].exits[e];
       const float band = bandEye_[static_cast<std::size_t>(exit.to)];
       const std::uint16_t after = std::isnan(band) ? at.eye : eyeIndex(band);
-      if (seen(exit.to, after) || crowded(exit.to) || !free(exit.to, eye)) continue;
+      if (seen(exit.to, after) || crowded(exit.to) || !free(exit.to, at.eye)) continue;
       visit({exit.to, after}, static_cast<std::uint8_t>(exit.step | kFromOpenGround), at.eye);
     }
   };
@@ -341,7 +343,7 @@ void Explorer::search(const std::vector<State>& seeds, Search& s, int stopAtTrig
       const float after = std::isnan(band) ? eye : band;
       const std::uint16_t afterIndex = sameFloat(after, eye) ? at.eye : eyeIndex(after);
       if (seen(next, afterIndex) || crowded(next)) continue;
-      if (!free(next, eye)) continue;
+      if (!free(next, at.eye)) continue;
       visit({next, afterIndex}, static_cast<std::uint8_t>(k + 1), at.eye);
     }
   }
@@ -453,12 +455,28 @@ Exploration Explorer::run() {
       if (!next) next = d;
     }
     if (!next) break;
-    const State trigger = *s.trigger[*next];
+    State trigger = *s.trigger[*next];
     const auto way = pathTo(s, trigger);
     legs.insert(legs.end(), way.begin(), way.end());
     legs.back().waitFrames = kOpenFrames;
     openDoor(*next, static_cast<float>(kOpenFrames));
     opened_[*next] = true;
+    // The other triggers this search found are visited in turn, each by a
+    // search that stops at it, before the next whole search.
+    for (std::size_t d = 0; d < kDoorSlots; ++d) {
+      if (opened_[d] || !s.trigger[d]) continue;
+      std::vector<std::uint8_t> passed(lattice_.size(), 0);
+      Search leg;
+      leg.reached = &passed;
+      search({trigger}, leg, static_cast<int>(d));
+      if (!leg.trigger[d]) continue;
+      const auto onward = pathTo(leg, *leg.trigger[d]);
+      legs.insert(legs.end(), onward.begin(), onward.end());
+      legs.back().waitFrames = kOpenFrames;
+      openDoor(d, static_cast<float>(kOpenFrames));
+      opened_[d] = true;
+      trigger = *leg.trigger[d];
+    }
     seeds = {trigger};
   }
   out.opened = opened_;

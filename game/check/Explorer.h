@@ -86,7 +86,7 @@ class Explorer {
   void markSensitive(float west, float east, float south, float north);
   std::uint16_t eyeIndex(float eye);
   bool probesMeet(int point, float eye);
-  bool free(int point, float eye);
+  bool free(int point, std::uint16_t eye);  // eye: an index into eyes_
   std::vector<State> startSeeds(Vec3 from, float firstEye);
   // Breadth-first from the seeds; stops early once a point on the trigger of
   // `stopAtTrigger` (0-based) is stood on.
