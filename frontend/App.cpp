@@ -38,6 +38,7 @@ App::App(const std::filesystem::path& programPath, Dialogs* dialogs, MusicPlayer
   form1_ = std::make_unique<TForm1>(playLevel_, *form3_, cursor_, idle_, files_);
   form2_ = std::make_unique<Tform2>(level_, form3_->toolPanel(), cursor_, dialogs_, files_);
   toolPanel_ = std::make_unique<ToolPanel>(form3_->toolPanel(), *form2_);
+  checkMarks_ = std::make_unique<LevelCheckMarks>(form3_->toolPanel(), *form2_, level_, files_);
   form3_->SetWindows(*this);
   session_ = std::make_unique<EditorSession>(level_, *form3_, *form2_, dialogs_, files_,
                                              recoveryFolder ? *recoveryFolder : defaultRecoveryFolder());
@@ -53,6 +54,7 @@ App::~App() {
   // The windows hold references to each other's parts: the game window and
   // the grid go first, the launcher they talk to last.
   session_.reset();
+  checkMarks_.reset();
   toolPanel_.reset();
   form2_.reset();
   form1_.reset();

@@ -11,6 +11,7 @@
 #include <QObject>
 
 #include "common/DataFiles.h"
+#include "editor/widgets/CheckOverlay.h"
 #include "editor/widgets/ToolPanel.h"
 #include "editor/widgets/hoofdmenu.h"
 #include "frontend/Console.h"
@@ -49,6 +50,7 @@ class App : public QObject, public LauncherWindows, public LauncherFlows {
   TForm1& gameWindow() { return *form1_; }
   Tform2& editorGrid() { return *form2_; }
   ToolPanel& toolPanel() { return *toolPanel_; }
+  LevelCheckMarks& checkMarks() { return *checkMarks_; }
   LevelData& level() { return level_; }
   EditorSession& editorSession() { return *session_; }
   // The level the game plays: the editor's level as it is, with the start
@@ -101,6 +103,7 @@ class App : public QObject, public LauncherWindows, public LauncherFlows {
   std::unique_ptr<Tform2> form2_;
   // The editor's handlers on the launcher's tool panel, working on form2_.
   std::unique_ptr<ToolPanel> toolPanel_;
+  std::unique_ptr<LevelCheckMarks> checkMarks_;
   DemoOptions demoOptions_;
   std::unique_ptr<AttachedDemo> attachedDemo_;
   std::unique_ptr<EditorSession> session_;

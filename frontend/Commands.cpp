@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "game/check/LevelCheck.h"
 #include "level/LevelData.h"
 #include "level/LevelFileIo.h"
 #include "level/LevelSummary.h"
@@ -20,14 +21,18 @@ LevelData freshLevel() {
 
 }  // namespace
 
-int runCheck(const std::string& levelPath, std::ostream& out, std::ostream& err) {
+int runCheck(const std::string& levelPath, std::ostream& out, std::ostream& err, const DataFiles& files) {
   LevelData level = freshLevel();
   if (const auto error = loadLevelFile(levelPath, level)) {
     err << levelPath << ": " << *error << '\n';
     return 1;
   }
   out << describeLevel(level) << '\n';
-  return 0;
+  const check::CheckResult result = check::checkLevel(level, files);
+  out << check::finishLine(result.finish) << '\n';
+  for (const check::Finding& finding : result.findings) out << check::findingLine(finding) << '\n';
+  const bool clean = result.finish == check::FinishState::Reachable && !result.hasWarnings();
+  return clean ? 0 : 2;
 }
 
 int runResave(const std::string& inPath, const std::string& outPath, std::ostream& err) {

@@ -33,7 +33,7 @@ int runWithoutWindows(const CommandLine& line, const char* program) {
           line.statePath ? std::optional<std::filesystem::path>(*line.statePath) : std::nullopt,
           DataFiles::forProgram(ownProgramFile(program)), std::cout, std::cerr);
     case Action::Check:
-      return runCheck(line.files.at(0), std::cout, std::cerr);
+      return runCheck(line.files.at(0), std::cout, std::cerr, DataFiles::forProgram(ownProgramFile(program)));
     case Action::Resave:
       return runResave(line.files.at(0), line.files.at(1), std::cerr);
     case Action::Help:

@@ -1,12 +1,12 @@
 // Doors sink while the player stands on their trigger; stairs set the eye
-// height while the player is inside their band. Slots run in ascending order,
-// the door of a slot before its stair, so the higher stair slot wins where
-// bands overlap.
+// height while the player is inside their band; the higher stair slot wins
+// where bands overlap.
 
 #include <cmath>
 
 #include "game/GameSession.h"
 #include "game/GameplayTables.h"
+#include "game/PlayerMotion.h"
 
 namespace vex {
 
@@ -20,21 +20,16 @@ void sinkDoor(const Vec3& trigger, const Vec3& playerPos, tv::TTVMesh* door, flo
   drop += 1;
 }
 
-void climbStair(const LevelData& level, std::size_t slot, PlayerState& p) {
-  const auto height = stairEyeHeight(level.stairCode[slot], level.stairX[slot], level.stairZ[slot],
-                                     p.playerPos.x, p.playerPos.z);
-  if (!height) return;
-  p.playerPos.y = *height;
-  p.lookAt.y = static_cast<float>(p.playerPos.y + std::tan(double{p.pitch}));
-}
-
 }  // namespace
 
 void GameSession::doorsAndStairs() {
   for (std::size_t slot = 0; slot < kDoorSlots; ++slot) {
     if (level.doorDir[slot] > 0)
       sinkDoor(level.triggerPos[slot], player.playerPos, doorMesh[slot].get(), doorDrop[slot]);
-    if (level.stairCode[slot] > 0) climbStair(level, slot, player);
+  }
+  if (const auto height = stairEyeHeightAt(level, player.playerPos.x, player.playerPos.z)) {
+    player.playerPos.y = *height;
+    player.lookAt.y = static_cast<float>(player.playerPos.y + std::tan(double{player.pitch}));
   }
 }
 

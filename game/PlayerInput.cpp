@@ -13,6 +13,7 @@
 #include "game/FrameDriver.h"
 #include "game/GameSession.h"
 #include "game/GameplayTables.h"
+#include "game/PlayerMotion.h"
 
 namespace vex {
 
@@ -164,45 +165,10 @@ void placeProbes(PlayerState& p) {
   }
 }
 
-bool probesMeetLevelAt(tv::TTVScene& scene, tv::HitInfo& hit, const Vec3& origin) {
-  for (const Vec3& d : kPlayerProbeOffsets) {
-    const Vec3 end{origin.x + d.x, origin.y + d.y, origin.z + d.z};
-    if (scene.SceneHitTest(origin, end, hit, 1, 3, false)) return true;
-  }
-  return false;
-}
-
-// The probes reach 10 units around the eye. A longer step (a slow frame:
-// walking is 0.6 units a millisecond) could carry the player through a wall
-// that lies between two frames' probes, so such a step is also probed at
-// points at most 10 units apart along the way. Steps of 10 units or less,
-// which is every step at 60 frames a second, are tested as before.
-bool stepCrossesLevel(tv::TTVScene& scene, tv::HitInfo& hit, const Vec3& from, const Vec3& to) {
-  constexpr double kProbeReach = 10;
-  constexpr double kMostPieces = 1000;  // a frame is at most 250 ms: 15 pieces
-  const double dx = double{to.x} - from.x;
-  const double dz = double{to.z} - from.z;
-  const double length = std::hypot(dx, dz);
-  if (!(length > kProbeReach) || !std::isfinite(length)) return false;
-  const int pieces = static_cast<int>(std::min(std::ceil(length / kProbeReach), kMostPieces));
-  for (int i = 1; i < pieces; ++i) {
-    const double f = static_cast<double>(i) / pieces;
-    const Vec3 origin{static_cast<float>(from.x + f * dx), to.y, static_cast<float>(from.z + f * dz)};
-    if (probesMeetLevelAt(scene, hit, origin)) return true;
-  }
-  return false;
-}
-
 // The first probe that meets the level sends the player back to the back-off
 // point of the last Up or Down press.
 void collideWithLevel(PlayerState& p, tv::TTVScene& scene, tv::HitInfo& hitInfo, const Vec3& stepStart) {
-  bool hit = false;
-  for (const Vec3& end : p.probeEnd) {
-    if (scene.SceneHitTest(p.probeOrigin, end, hitInfo, 1, 3, false)) {
-      hit = true;
-      break;
-    }
-  }
+  bool hit = probesMeetLevelAt(scene, hitInfo, p.probeOrigin);
   if (!hit) hit = stepCrossesLevel(scene, hitInfo, stepStart, p.probeOrigin);
   if (hit) {
     p.playerPos.x = p.backoffX;

@@ -24,6 +24,7 @@
 #include <QApplication>
 
 #include "BenchLevels.h"
+#include "CheckCost.h"
 #include "FrameRate.h"
 #include "HitCost.h"
 #include "LogicCost.h"
@@ -130,6 +131,9 @@ const std::vector<Measurement>& measurements() {
        }},
       {"logic_ns_full",
        [](Context& c, const Results&) { return medianNanosecondsOfLogicFrame(c.level, c.files); }},
+      // The level check: is the finish reachable, and what stands in the way.
+      {"check_ms_full",
+       [](Context& c, const Results&) { return medianMillisecondsOfLevelCheck(c.level, c.files); }},
   };
   return table;
 }

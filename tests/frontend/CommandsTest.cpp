@@ -17,8 +17,29 @@ TEST(Check, printsTheSummaryOfAGoodLevel) {
   testing::writeFile(folder / "a.lvl", writeLevelText(testing::sampleLevel()));
   std::ostringstream out, err;
   EXPECT_EQ(runCheck((folder / "a.lvl").string(), out, err), 0);
-  EXPECT_EQ(out.str(), describeLevel(testing::sampleLevel()) + "\n");
+  EXPECT_EQ(out.str(), describeLevel(testing::sampleLevel()) + "\nfinish: reachable\n");
   EXPECT_EQ(err.str(), "");
+}
+
+TEST(Check, saysWhenTheFinishCannotBeReached) {
+  TempFolder folder;
+  testing::writeFile(folder / "walled.lvl", writeLevelText(testing::walledOffLevel()));
+  std::ostringstream out, err;
+  EXPECT_EQ(runCheck((folder / "walled.lvl").string(), out, err), 2);
+  EXPECT_EQ(out.str(), describeLevel(testing::walledOffLevel()) + "\nfinish: unreachable\n");
+}
+
+TEST(Check, listsEveryWarningWithItsCell) {
+  LevelData level = testing::sampleLevel();
+  level.doorPos[0] = {-500, 0, 500};  // door 1 in cell (0, 0), its trigger far outside the level
+  level.doorDir[0] = 1;
+  level.triggerPos[0] = {1500, 0, 1500};
+  TempFolder folder;
+  testing::writeFile(folder / "door.lvl", writeLevelText(level));
+  std::ostringstream out, err;
+  EXPECT_EQ(runCheck((folder / "door.lvl").string(), out, err), 2);
+  EXPECT_EQ(out.str(),
+            describeLevel(level) + "\nfinish: reachable\nwarning: cell (0, 0): door 1 has no trigger\n");
 }
 
 TEST(Check, reportsABadLevelOnTheErrorStream) {
@@ -83,7 +104,13 @@ TEST(Program, checkAnswersWithItsExitStatus) {
 
   const ProgramRun good = runVexhold({"--check", QString::fromStdString((folder / "a.lvl").string())});
   EXPECT_EQ(good.status, 0);
-  EXPECT_EQ(good.out, describeLevel(testing::sampleLevel()) + "\n");
+  EXPECT_EQ(good.out, describeLevel(testing::sampleLevel()) + "\nfinish: reachable\n");
+  EXPECT_EQ(good.err, "");
+
+  testing::writeFile(folder / "walled.lvl", writeLevelText(testing::walledOffLevel()));
+  const ProgramRun walled = runVexhold({"--check", QString::fromStdString((folder / "walled.lvl").string())});
+  EXPECT_EQ(walled.status, 2);
+  EXPECT_NE(walled.out.find("\nfinish: unreachable\n"), std::string::npos) << walled.out;
 
   const ProgramRun bad = runVexhold({"--check", QString::fromStdString((folder / "bad.lvl").string())});
   EXPECT_EQ(bad.status, 1);

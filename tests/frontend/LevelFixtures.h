@@ -30,6 +30,18 @@ inline LevelData sampleLevel() {
   return level;
 }
 
+// The sample level with its finish cell (row 9, column 9) walled off two
+// cells deep: the level check finds the finish unreachable.
+inline LevelData walledOffLevel() {
+  LevelData level = sampleLevel();
+  for (int i = 7; i <= 9; ++i) {
+    level.grid[static_cast<std::size_t>(cellIndex(7, i))] = 2;  // north wall
+    level.grid[static_cast<std::size_t>(cellIndex(i, 7))] = 1;  // west wall
+  }
+  level.grid[static_cast<std::size_t>(cellIndex(7, 7))] = 8;  // both
+  return level;
+}
+
 inline void writeFile(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
