@@ -71,7 +71,7 @@ if [ "$mode" = program ]; then
   step 0.5
 fi
 pick 192 32 121 1  # ComboBox1: "Groot"
-grid=$(xdotool search --onlyvisible --name '^Menu$' | head -1)
+grid=$(xdotool search --onlyvisible --name '^Menu( |$)' | head -1)
 xdotool windowfocus "$grid"
 step 0.5
 

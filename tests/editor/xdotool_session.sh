@@ -75,7 +75,7 @@ if [ "$mode" = program ]; then
 fi
 shot opening
 pick 192 32 121 1  # ComboBox1: "Groot"
-grid=$(xdotool search --onlyvisible --name '^Menu$' | head -1)
+grid=$(xdotool search --onlyvisible --name '^Menu( |$)' | head -1)
 xdotool windowfocus "$grid"  # back to the grid window: it takes the size
 step 0.5
 
