@@ -338,11 +338,12 @@ void TForm3::ShowEditorStrip(bool sizeKnown) {
     w->hide();
   SetClientHeight(kStripHeight);
   game_ = GameKind::None;
-  const std::initializer_list<QWidget*> tools{Button1,  Button2,  Button3, Button4,     Button5,
-                                              Button6,  Muur,     Muurdel, objectkeuze, stijgrichting,
-                                              traptype, verhogen, verlagen};
+  const std::initializer_list<QWidget*> tools{Button1,  Button2,  Button3,  Button4,     Button5,
+                                              Button6,  Muur,     Muurdel,  objectkeuze, stijgrichting,
+                                              traptype, verhogen, verlagen, Wissen};
   for (QWidget* w : tools) w->setVisible(sizeKnown);
-  ComboBox1->setVisible(!sizeKnown);
+  // The size stays open to change (an undoable step) once it is known.
+  ComboBox1->show();
   if (flows_) Button10->show();
 }
 

@@ -182,7 +182,8 @@ void TForm3::createToolPanel() {
 // alone shows what it always showed.
 void TForm3::createLoopControls() {
   Button9 = button(this, "Button9", {448, 624, 113, 49}, "Level bewerken");
-  Button10 = button(this, "Button10", {24, 112, 161, 33}, "Level openen");
+  // Under the size choice: the place under "Level opslaan" is "Controleren".
+  Button10 = button(this, "Button10", {192, 116, 121, 29}, "Level openen");
   Button11 = button(this, "Button11", {392, 790, 113, 49}, "Opnieuw");
   Button12 = button(this, "Button12", {512, 790, 113, 49}, "Menu");
   Terug = new QLabel(QString::fromUtf8("Druk op een toets of klik om terug te gaan naar de editor"), this);
@@ -192,7 +193,8 @@ void TForm3::createLoopControls() {
   Terug->hide();
   Melding = new QLabel(this);
   Melding->setObjectName("Melding");
-  Melding->setGeometry(192, 124, 640, 20);
+  // Where a waiting request's text stands; a note is short and rarely meets one.
+  Melding->setGeometry(536, 116, 290, 20);
   Melding->hide();
 }
 

@@ -189,6 +189,7 @@ bool EditorSession::saveTo(const std::string& path) {
     return false;
   }
   levelSaved(path);
+  emit savedByKey();
   return true;
 }
 

@@ -67,6 +67,7 @@ class EditorSession : public QObject {
  signals:
   void testRequested(bool atPointer);  // F5, Shift+F5
   void quitRequested();                // Ctrl+Q, after the question
+  void savedByKey();                   // Ctrl+S or Ctrl+Shift+S wrote the level
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -21,6 +21,7 @@
 #include "Fakes.h"
 #include "LevelFixtures.h"
 #include "editor/RecoveryPolicy.h"
+#include "editor/widgets/CheckOverlay.h"
 #include "frontend/App.h"
 #include "frontend/SavePath.h"
 #include "level/LevelText.h"
@@ -87,7 +88,7 @@ TEST(DesignerLoop, editOpensTheLevelWithItsToolsTitleAndWholeAreaInView) {
   EXPECT_EQ(l.title(), "Menu \u2014 a.lvl");
   EXPECT_EQ(l.app.level(), testing::sampleLevel());
   EXPECT_EQ(l.app.launcher().ComboBox1->currentText().toStdString(), "Groot");
-  EXPECT_FALSE(l.app.launcher().ComboBox1->isVisible());
+  EXPECT_TRUE(l.app.launcher().ComboBox1->isVisible());  // the size can still be changed
   for (QWidget* tool :
        {static_cast<QWidget*>(l.app.launcher().Button1), static_cast<QWidget*>(l.app.launcher().Muur),
         static_cast<QWidget*>(l.app.launcher().Button10)})
@@ -116,6 +117,10 @@ TEST(DesignerLoop, saveWritesTheSameBytesToTheSameFileAndSaysSo) {
   EXPECT_EQ(testing::readFile(l.levelFile()), before);
   EXPECT_TRUE(l.app.launcher().Melding->isVisible());
   EXPECT_EQ(l.app.launcher().Melding->text().toStdString(), "Opgeslagen: a.lvl");
+  // A save by key runs the level check, as "Level opslaan" does.
+  EXPECT_EQ(l.app.checkMarks().overlay().shown().placesExplored,
+            check::checkLevel(l.app.level()).placesExplored);
+  EXPECT_GT(l.app.checkMarks().overlay().shown().placesExplored, 0u);
 }
 
 TEST(DesignerLoop, aFreshLevelAsksForANameTheFirstTimeOnly) {
