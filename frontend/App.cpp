@@ -47,6 +47,7 @@ App::App(const std::filesystem::path& programPath, Dialogs* dialogs, MusicPlayer
   connect(session_.get(), &EditorSession::quitRequested, form3_.get(), &QWidget::close);
   // "Level opslaan" runs the level check by its click; a save by key does too.
   connect(session_.get(), &EditorSession::savedByKey, checkMarks_.get(), &LevelCheckMarks::run);
+  connect(session_.get(), &EditorSession::rechecked, checkMarks_.get(), &LevelCheckMarks::dropIfStale);
   connect(form3_.get(), &TForm3::closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
   form1_->installEventFilter(this);
 }

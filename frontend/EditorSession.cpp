@@ -253,6 +253,7 @@ void EditorSession::recheck() {
     case RecoveryStep::Nothing:
       break;
   }
+  emit rechecked();
 }
 
 bool EditorSession::eventFilter(QObject* watched, QEvent* event) {

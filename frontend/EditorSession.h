@@ -68,6 +68,7 @@ class EditorSession : public QObject {
   void testRequested(bool atPointer);  // F5, Shift+F5
   void quitRequested();                // Ctrl+Q, after the question
   void savedByKey();                   // Ctrl+S or Ctrl+Shift+S wrote the level
+  void rechecked();                    // the level was compared with its file
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

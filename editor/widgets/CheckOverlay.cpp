@@ -6,6 +6,7 @@
 
 #include "editor/GridGeometry.h"
 #include "editor/widgets/hoofdmenu.h"
+#include "level/LevelText.h"
 
 namespace vex {
 
@@ -86,6 +87,13 @@ void LevelCheckMarks::run() {
   const check::CheckResult result = check::checkLevel(level, files_);
   overlay_->show(result);
   button_->setToolTip(findingsText(result));
+  checkedBytes_ = writeLevelText(level_);
+}
+
+void LevelCheckMarks::dropIfStale() {
+  if (overlay_->isHidden() || writeLevelText(level_) == checkedBytes_) return;
+  overlay_->hide();
+  button_->setToolTip({});
 }
 
 bool LevelCheckMarks::eventFilter(QObject* watched, QEvent* event) {

@@ -4,6 +4,8 @@
 // findings outlined; "Start level" and "Level opslaan" run it too. Nothing
 // waits for it: the designer may still play or save an unfinished level.
 
+#include <string>
+
 #include <QObject>
 #include <QWidget>
 
@@ -41,6 +43,8 @@ class LevelCheckMarks : public QObject {
 
   // Checks the level as it stands and marks the grid.
   void run();
+  // The marks speak of the level as it was checked: once it differs, they go.
+  void dropIfStale();
   QPushButton* button() const { return button_; }
   const CheckOverlay& overlay() const { return *overlay_; }
 
@@ -55,6 +59,7 @@ class LevelCheckMarks : public QObject {
   QPushButton* saveButton_;
   QPushButton* button_;
   CheckOverlay* overlay_;
+  std::string checkedBytes_;  // the level's file text when it was checked
 };
 
 }  // namespace vex

@@ -121,6 +121,13 @@ TEST(DesignerLoop, saveWritesTheSameBytesToTheSameFileAndSaysSo) {
   EXPECT_EQ(l.app.checkMarks().overlay().shown().placesExplored,
             check::checkLevel(l.app.level()).placesExplored);
   EXPECT_GT(l.app.checkMarks().overlay().shown().placesExplored, 0u);
+  EXPECT_TRUE(l.app.checkMarks().overlay().isVisible());
+  // The marks go once the level no longer is the one checked.
+  l.session().recheck();
+  EXPECT_TRUE(l.app.checkMarks().overlay().isVisible());
+  l.app.level().grid[7] += 1;
+  l.session().recheck();
+  EXPECT_FALSE(l.app.checkMarks().overlay().isVisible());
 }
 
 TEST(DesignerLoop, aFreshLevelAsksForANameTheFirstTimeOnly) {
