@@ -277,6 +277,7 @@ void GameSession::Input() {
   readKeys(*inputEngine, player, dt);
   readMouse(*inputEngine, player, active || (frameDriver != nullptr && frameDriver->feedsInput()));
   if (frameDriver != nullptr) frameDriver->inputRead(*this, inputOfFrame(*inputEngine, player, dt));
+  inputEngine->FramePolled();
   fire(values, player.mouseButton1, *weaponActor, [this] { schieten(); });
   switchWeapon(player, values, *weaponActor);
   const Vec3 stepStart = player.playerPos;

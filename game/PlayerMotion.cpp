@@ -21,7 +21,7 @@ bool stepCrossesLevel(tv::TTVScene& scene, tv::HitInfo& hit, const Vec3& from, c
   const double dx = double{to.x} - from.x;
   const double dz = double{to.z} - from.z;
   const double length = std::hypot(dx, dz);
-  if (!(length > kProbeReach) || !std::isfinite(length)) return false;
+  if (!(length > kLongestUnsweptStep) || !std::isfinite(length)) return false;
   const int pieces = static_cast<int>(std::min(std::ceil(length / kProbeReach), kMostPieces));
   for (int i = 1; i < pieces; ++i) {
     const double f = static_cast<double>(i) / pieces;

@@ -16,12 +16,15 @@ namespace vex {
 // Whether any of the eleven probes from an eye at `origin` meets the level.
 bool probesMeetLevelAt(tv::TTVScene& scene, tv::HitInfo& hit, const Vec3& origin);
 
-// The probes reach 10 units around the eye. A longer step (a slow frame:
-// walking is 0.6 units a millisecond) could carry the player through a wall
-// that lies between two frames' probes, so such a step is also probed at
-// points at most 10 units apart along the way, at the eye height of `to`.
-// Steps of 10 units or less, which is every step at 60 frames a second, are
-// not swept: false.
+// Steps up to this long are tested by the probes of the frame alone.
+inline constexpr double kLongestUnsweptStep = 20;
+
+// The probes reach 10 units around the eye, so a wall lies between two
+// frames' probes only when the step is longer than 20 units (a slow frame:
+// walking is 0.6 units a millisecond). Such a step is also probed at points
+// at most 10 units apart along the way, at the eye height of `to`. Shorter
+// steps, which is every step at 60 frames a second (about 10 units), are not
+// swept (false), so a player passes wall ends as the probes let him.
 bool stepCrossesLevel(tv::TTVScene& scene, tv::HitInfo& hit, const Vec3& from, const Vec3& to);
 
 // The eye height the stairs give a player at (x, z): the band of the highest

@@ -6,22 +6,25 @@ TTVInputEngine::TTVInputEngine(TTVEngine&) {}
 
 bool TTVInputEngine::IsKeyDown(int scanCode) const {
   if (scanCode < 0 || scanCode >= static_cast<int>(keys_.size())) return false;
-  return keys_[static_cast<std::size_t>(scanCode)];
+  const auto k = static_cast<std::size_t>(scanCode);
+  return keys_[k] || tappedKeys_[k];
 }
 
 void TTVInputEngine::ReadMouse(int& dx, int& dy, bool& button1, bool& button2, bool& button3, int& wheel) {
   dx = dx_;
   dy = dy_;
   dx_ = dy_ = 0;
-  button1 = buttons_[0];
-  button2 = buttons_[1];
-  button3 = buttons_[2];
+  button1 = buttons_[0] || tappedButtons_[0];
+  button2 = buttons_[1] || tappedButtons_[1];
+  button3 = buttons_[2] || tappedButtons_[2];
   wheel = wheel_;
 }
 
 void TTVInputEngine::OnKey(int scanCode, bool down) {
   if (scanCode < 0 || scanCode >= static_cast<int>(keys_.size())) return;
-  keys_[static_cast<std::size_t>(scanCode)] = down;
+  const auto k = static_cast<std::size_t>(scanCode);
+  keys_[k] = down;
+  if (down) tappedKeys_[k] = true;
 }
 
 void TTVInputEngine::OnMouseMotion(int dx, int dy) {
@@ -37,7 +40,9 @@ void TTVInputEngine::OnMouseMotion(int dx, int dy) {
 
 void TTVInputEngine::OnButton(int button, bool down) {
   if (button < 1 || button > 3) return;
-  buttons_[static_cast<std::size_t>(button - 1)] = down;
+  const auto b = static_cast<std::size_t>(button - 1);
+  buttons_[b] = down;
+  if (down) tappedButtons_[b] = true;
 }
 
 void TTVInputEngine::OnWheel(int notches) {
@@ -49,6 +54,12 @@ void TTVInputEngine::OnWheel(int notches) {
 void TTVInputEngine::ReleaseAll() {
   keys_.fill(false);
   buttons_.fill(false);
+  FramePolled();
+}
+
+void TTVInputEngine::FramePolled() {
+  tappedKeys_.fill(false);
+  tappedButtons_.fill(false);
 }
 
 }  // namespace vex::tv

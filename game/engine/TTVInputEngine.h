@@ -1,6 +1,9 @@
 #pragma once
 // Keyboard and mouse as the game polls them once a frame. The window layer
 // feeds events in (OnKey, OnMouseMotion, ...); replays feed recorded input.
+// A key or button pressed since the last frame counts as held in the next
+// frame even when it was released again before that frame polled it: a quick
+// tap is held for exactly one frame, a held key every frame.
 
 #include <array>
 
@@ -22,12 +25,17 @@ class TTVInputEngine {
   void OnMouseMotion(int dx, int dy);
   void OnButton(int button, bool down);  // 1..3
   void OnWheel(int notches);             // + away from the user
-  void ReleaseAll();                     // focus lost: nothing stays held
+  void ReleaseAll();                     // focus lost: nothing stays held, no tap waits
+
+  // The frame has polled its input: taps it saw are done with.
+  void FramePolled();
 
  private:
   std::array<bool, 256> keys_{};
+  std::array<bool, 256> tappedKeys_{};  // pressed since the last frame polled
   int dx_ = 0, dy_ = 0;
   std::array<bool, 3> buttons_{};
+  std::array<bool, 3> tappedButtons_{};
   int wheel_ = 0;
 };
 

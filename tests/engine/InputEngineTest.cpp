@@ -23,7 +23,31 @@ TEST_F(Input, keysAreHeldUntilReleased) {
   EXPECT_TRUE(input.IsKeyDown(scan::Up));
   EXPECT_TRUE(input.IsKeyDown(scan::Up));
   EXPECT_FALSE(input.IsKeyDown(scan::Down));
+  input.FramePolled();
+  EXPECT_TRUE(input.IsKeyDown(scan::Up));
   input.OnKey(scan::Up, false);
+  input.FramePolled();
+  EXPECT_FALSE(input.IsKeyDown(scan::Up));
+}
+
+TEST_F(Input, aTapIsSeenUntilTheFrameHasPolledIt) {
+  input.OnKey(scan::Escape, true);
+  input.OnKey(scan::Escape, false);
+  input.OnButton(2, true);
+  input.OnButton(2, false);
+  read();
+  EXPECT_TRUE(input.IsKeyDown(scan::Escape));
+  EXPECT_TRUE(b2);
+  input.FramePolled();
+  read();
+  EXPECT_FALSE(input.IsKeyDown(scan::Escape));
+  EXPECT_FALSE(b2);
+}
+
+TEST_F(Input, releasingEverythingDropsWaitingTaps) {
+  input.OnKey(scan::Up, true);
+  input.OnKey(scan::Up, false);
+  input.ReleaseAll();
   EXPECT_FALSE(input.IsKeyDown(scan::Up));
 }
 
@@ -66,6 +90,7 @@ TEST_F(Input, buttonsAreReportedWhileHeld) {
   EXPECT_TRUE(b1);
   EXPECT_FALSE(b2);
   EXPECT_TRUE(b3);
+  input.FramePolled();  // the frame has seen the press: the release shows at once
   input.OnButton(1, false);
   read();
   EXPECT_FALSE(b1);

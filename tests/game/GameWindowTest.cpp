@@ -94,6 +94,7 @@ TEST_F(GameWindow, keysOfAnyProgramWindowReachTheGame) {
   EXPECT_TRUE(form.session().inputEngine->IsKeyDown(203));
   QKeyEvent release(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier);
   QCoreApplication::sendEvent(form.windowHandle(), &release);
+  form.session().inputEngine->FramePolled();
   EXPECT_FALSE(form.session().inputEngine->IsKeyDown(203));
 }
 

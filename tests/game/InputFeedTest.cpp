@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "TestApp.h"
@@ -56,10 +58,13 @@ class InputFeedTest : public ::testing::Test {
 TEST_F(InputFeedTest, aKeyIsHeldFromItsPressToItsRelease) {
   key(QEvent::KeyPress, Qt::Key_Up);
   EXPECT_TRUE(input.IsKeyDown(200));
+  input.FramePolled();
   key(QEvent::KeyPress, Qt::Key_Up, true);
   key(QEvent::KeyRelease, Qt::Key_Up, true);  // auto-repeat pairs change nothing
+  input.FramePolled();
   EXPECT_TRUE(input.IsKeyDown(200));
   key(QEvent::KeyRelease, Qt::Key_Up);
+  input.FramePolled();  // a release shows once the frame has seen the press
   EXPECT_FALSE(input.IsKeyDown(200));
 }
 
@@ -95,8 +100,79 @@ TEST_F(InputFeedTest, buttonsAndTheWheelReachTheInputEngine) {
   QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
                       Qt::NoModifier);
   send(release);
+  input.FramePolled();
   input.ReadMouse(dx, dy, b1, b2, b3, notches);
   EXPECT_FALSE(b1);
+}
+
+// Input as frames see it, fed through the window's events. Each case says
+// what happens before each of four frames ('p' press, 'r' release, '.'
+// nothing) and whether each frame sees the control held.
+struct LatchCase {
+  const char* name;
+  int qtKey;                 // or 0 for a mouse button
+  Qt::MouseButton button;    // used when qtKey is 0
+  const char* beforeFrames;  // one group a frame, separated by '|'
+  const char* seen;          // '1' held, '0' not, a character a frame
+};
+
+class InputLatchTest : public InputFeedTest {
+ protected:
+  void press(const LatchCase& c, bool down) {
+    if (c.qtKey != 0) {
+      key(down ? QEvent::KeyPress : QEvent::KeyRelease, c.qtKey);
+      return;
+    }
+    QMouseEvent event(down ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, QPointF(5, 5),
+                      QPointF(5, 5), c.button, down ? c.button : Qt::NoButton, Qt::NoModifier);
+    send(event);
+  }
+  // What a frame polls, then the frame is done with its input.
+  bool frameSees(const LatchCase& c) {
+    bool held = false;
+    if (c.qtKey != 0) {
+      held = input.IsKeyDown(directInputScanCode(c.qtKey, 0));
+    } else {
+      int dx = 0, dy = 0, wheel = 0;
+      bool b[3] = {};
+      input.ReadMouse(dx, dy, b[0], b[1], b[2], wheel);
+      held = b[c.button == Qt::LeftButton ? 0 : c.button == Qt::RightButton ? 1 : 2];
+    }
+    input.FramePolled();
+    return held;
+  }
+};
+
+TEST_F(InputLatchTest, aTapIsHeldForExactlyOneFrameAndHoldingRepeats) {
+  const LatchCase cases[] = {
+      {"tap of Up", Qt::Key_Up, Qt::NoButton, "pr|.|.|.", "1000"},
+      {"tap of Escape", Qt::Key_Escape, Qt::NoButton, "pr|.|.|.", "1000"},
+      {"tap of the left button", 0, Qt::LeftButton, "pr|.|.|.", "1000"},
+      {"tap of the right button", 0, Qt::RightButton, "pr|.|.|.", "1000"},
+      {"tap of the middle button", 0, Qt::MiddleButton, "pr|.|.|.", "1000"},
+      {"two taps between frames", Qt::Key_Left, Qt::NoButton, ".|prpr|.|.", "0100"},
+      {"held key", Qt::Key_Right, Qt::NoButton, "p|.|.|.", "1111"},
+      {"held button", 0, Qt::LeftButton, "p|.|.|.", "1111"},
+      {"press spanning frames", Qt::Key_Down, Qt::NoButton, "p|.|r|.", "1100"},
+      {"release and press again while held", Qt::Key_Up, Qt::NoButton, "p|rp|.|r", "1110"},
+      {"tap right after a release", Qt::Key_Up, Qt::NoButton, "p|r|pr|.", "1010"},
+  };
+  for (const LatchCase& c : cases) {
+    input.ReleaseAll();
+    std::string seen;
+    const std::string script = c.beforeFrames;
+    std::size_t start = 0;
+    for (int frame = 0; frame < 4; ++frame) {
+      const std::size_t end = std::min(script.find('|', start), script.size());
+      for (std::size_t i = start; i < end; ++i) {
+        if (script[i] == 'p') press(c, true);
+        if (script[i] == 'r') press(c, false);
+      }
+      start = end + 1;
+      seen += frameSees(c) ? '1' : '0';
+    }
+    EXPECT_EQ(seen, c.seen) << c.name;
+  }
 }
 
 // A move is announced before the pointer goes, so the window can still
