@@ -40,7 +40,7 @@ void GameSession::EndScreenIdle(bool& /*done*/) {
 void GameSession::RunIdle(bool& done) {
   switch (idleHandler_) {
     case IdleHandler::Game:
-      GameIdle(done);
+      if (!paused_) GameIdle(done);
       break;
     case IdleHandler::EndScreen:
       EndScreenIdle(done);

@@ -55,6 +55,20 @@ void GameSession::EngineCreate() {
   }
 }
 
+void GameSession::SetPaused(bool pause) {
+  if (pause == paused_ || (pause && idleHandler_ != IdleHandler::Game) || !engine) return;
+  paused_ = pause;
+  if (pause) {
+    engine->PauseClock();
+  } else {
+    engine->ResumeClock();
+  }
+  // Nothing held or tapped before or during the pause acts after it.
+  inputEngine->ReleaseAll();
+  cursor.ShowCursor(pause);
+  launcher.PauseMusic(pause);
+}
+
 void GameSession::FormHide() {
   cursor.ShowCursor(true);
   InstallIdle(IdleHandler::EndScreen);

@@ -11,6 +11,7 @@
 #include "common/DataFiles.h"
 #include "game/GameState.h"
 #include "game/LauncherLink.h"
+#include "game/PlayerOptions.h"
 #include "game/engine/TTVActor2.h"
 #include "game/engine/TTVAtmosphere.h"
 #include "game/engine/TTVCamera.h"
@@ -69,6 +70,12 @@ class GameSession {
   // The application's idle event while this game owns it.
   void RunIdle(bool& done);
   IdleHandler idleHandler() const { return idleHandler_; }
+
+  // Pause: while paused no game frame runs (no time, damage or enemy step
+  // passes and the frame clock skips the pause), the music waits and the
+  // pointer is free. Only a running game pauses; a second call changes nothing.
+  void SetPaused(bool paused);
+  bool paused() const { return paused_; }
   Outcome outcome() const { return outcome_; }
 
   // --- state, readable by tests, replays and the window ---
@@ -104,6 +111,10 @@ class GameSession {
   std::array<float, kDoorSlots> doorDrop{};
   // Replays and recordings; none in plain play.
   FrameDriver* frameDriver = nullptr;
+  // The player's options; the mouse motion of play (not of a replay, which
+  // holds motion as it was taken) passes through the scaler.
+  PlayerOptions options;
+  MouseScaler mouseScaler;
 
   LauncherLink& launcher;
   CursorControl& cursor;
@@ -127,6 +138,7 @@ class GameSession {
 
   IdleHandler idleHandler_ = IdleHandler::None;
   Outcome outcome_ = Outcome::Playing;
+  bool paused_ = false;
 
  public:
   void InstallIdle(IdleHandler handler) { idleHandler_ = handler; }

@@ -29,6 +29,7 @@ class RecordingLauncher : public LauncherLink {
   void SetScoreRed() override { scoreRed = true; }
   void LoadEndPicture(const std::string& gamePath) override { endPicture = gamePath; }
   void PlayMusic(const std::string& gamePath) override { music.push_back(gamePath); }
+  void PauseMusic(bool paused) override { musicPaused = paused; }
   void ShowEndScreen() override { ++endScreenShown; }
   void CloseEditorGrid() override { editorClosed = true; }
   void CloseLauncher() override { launcherClosed = true; }
@@ -39,6 +40,7 @@ class RecordingLauncher : public LauncherLink {
   bool scoreRed = false;
   std::string endPicture;
   std::vector<std::string> music;
+  bool musicPaused = false;
   int endScreenShown = 0;
   bool editorClosed = false;
   bool launcherClosed = false;

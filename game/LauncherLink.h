@@ -15,6 +15,8 @@ class LauncherLink {
   virtual void SetScoreRed() = 0;                                // colour value 255
   virtual void LoadEndPicture(const std::string& gamePath) = 0;  // into Einde
   virtual void PlayMusic(const std::string& gamePath) = 0;       // close, name, open, play
+  // The game paused or resumed: the music stops where it is and goes on.
+  virtual void PauseMusic(bool /*paused*/) {}
   // Score height 35, font size 30, left 390; client height 1000; Einde visible.
   virtual void ShowEndScreen() = 0;
   virtual void CloseEditorGrid() = 0;

@@ -72,6 +72,14 @@ void readMouse(tv::TTVInputEngine& in, PlayerState& p, bool takeMotion) {
   p.wheelPos = wheel;
 }
 
+// The player's sensitivity and inversion; a demo records the motion as
+// taken here, so it replays the same whatever the options of the replay.
+void applyOptions(MouseScaler& scaler, const PlayerOptions& options, PlayerState& p) {
+  const MouseScaler::Motion m = scaler.scale(options, p.mouseDX, p.mouseDY);
+  p.mouseDX = m.dx;
+  p.mouseDY = m.dy;
+}
+
 // What the player step read this frame, as a demo line holds it.
 DemoFrame inputOfFrame(const tv::TTVInputEngine& in, const PlayerState& p, float dt) {
   DemoFrame frame;
@@ -275,7 +283,9 @@ void GameSession::Input() {
   recentreCursor(cursor, window, active);
   leaveOnEscape(*inputEngine, launcher, window);
   readKeys(*inputEngine, player, dt);
-  readMouse(*inputEngine, player, active || (frameDriver != nullptr && frameDriver->feedsInput()));
+  const bool replayed = frameDriver != nullptr && frameDriver->feedsInput();
+  readMouse(*inputEngine, player, active || replayed);
+  if (!replayed) applyOptions(mouseScaler, options, player);
   if (frameDriver != nullptr) frameDriver->inputRead(*this, inputOfFrame(*inputEngine, player, dt));
   inputEngine->FramePolled();
   fire(values, player.mouseButton1, *weaponActor, [this] { schieten(); });

@@ -20,6 +20,16 @@ void FrameClock::frameEnded(Clock::time_point now) {
   gameClockMs_ += frameTimeMs_;
 }
 
+void FrameClock::paused(Clock::time_point now) {
+  if (!pausedAt_) pausedAt_ = now;
+}
+
+void FrameClock::resumed(Clock::time_point now) {
+  if (!pausedAt_) return;
+  if (mark_ && now > *pausedAt_) *mark_ += now - *pausedAt_;
+  pausedAt_.reset();
+}
+
 void FrameClock::setFixed(std::optional<float> ms) {
   if (ms && !(std::isfinite(*ms) && *ms >= 0)) ms = 0.0f;
   fixedMs_ = ms;

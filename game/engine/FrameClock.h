@@ -17,6 +17,10 @@ class FrameClock {
   void frameStarted(Clock::time_point now);
   void frameEnded(Clock::time_point now);
   void setFixed(std::optional<float> ms);
+  // A paused game: the time between the two calls belongs to no frame, so
+  // the frame running when the game paused goes on as if no time had passed.
+  void paused(Clock::time_point now);
+  void resumed(Clock::time_point now);
 
   float frameTime() const { return frameTimeMs_; }
   double gameClock() const { return gameClockMs_; }
@@ -24,6 +28,7 @@ class FrameClock {
  private:
   std::optional<Clock::time_point> mark_;
   std::optional<float> fixedMs_;
+  std::optional<Clock::time_point> pausedAt_;
   float frameTimeMs_ = 0;
   double gameClockMs_ = 0;
 };

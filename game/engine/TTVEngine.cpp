@@ -56,6 +56,14 @@ void TTVEngine::SetFixedFrameTime(std::optional<float> ms) {
   impl_->clock.setFixed(ms);
 }
 
+void TTVEngine::PauseClock() {
+  impl_->clock.paused(FrameClock::Clock::now());
+}
+
+void TTVEngine::ResumeClock() {
+  impl_->clock.resumed(FrameClock::Clock::now());
+}
+
 double TTVEngine::GameClock() const {
   return impl_->clock.gameClock();
 }

@@ -33,6 +33,9 @@ class TTVEngine {
   // Replays and tests drive the clock: while set, every frame lasts exactly
   // this many milliseconds, for FrameTime and the animation clock alike.
   void SetFixedFrameTime(std::optional<float> ms);
+  // The game pauses and resumes: the time between is no frame's time.
+  void PauseClock();
+  void ResumeClock();
   // Milliseconds of game time: the sum of all frame times so far. Actors animate by it.
   double GameClock() const;
 

@@ -29,6 +29,23 @@ TEST(FrameClock, aStallCountsAsALongFrameOnly) {
   EXPECT_FLOAT_EQ(clock.frameTime(), FrameClock::kLongestFrameMs);
 }
 
+// Ten seconds paused between two frames, or in the middle of one, is no
+// frame's time: the frames around the pause last what they ran.
+TEST(FrameClock, pausedTimeBelongsToNoFrame) {
+  FrameClock clock;
+  const FrameClock::Clock::time_point t0{};
+  clock.frameStarted(t0);
+  clock.frameEnded(t0 + 16ms);
+  clock.paused(t0 + 20ms);
+  clock.paused(t0 + 25ms);  // a second pause changes nothing
+  clock.resumed(t0 + 10s);
+  clock.resumed(t0 + 11s);  // nor a second resume
+  clock.frameStarted(t0 + 10s + 1ms);
+  clock.frameEnded(t0 + 10s + 10ms);
+  EXPECT_FLOAT_EQ(clock.frameTime(), 14.0f);  // 4 ms before the pause, 10 after
+  EXPECT_DOUBLE_EQ(clock.gameClock(), 30.0);
+}
+
 TEST(FrameClock, fixedFrameTimeWinsOverTheClock) {
   FrameClock clock;
   const FrameClock::Clock::time_point t0{};
