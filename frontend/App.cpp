@@ -1,5 +1,7 @@
 #include "frontend/App.h"
 
+#include "frontend/OptionsStore.h"
+
 #include <iostream>
 
 #include <QCloseEvent>
@@ -48,6 +50,7 @@ App::App(const std::filesystem::path& programPath, Dialogs* dialogs, MusicPlayer
   // "Level opslaan" runs the level check by its click; a save by key does too.
   connect(session_.get(), &EditorSession::savedByKey, checkMarks_.get(), &LevelCheckMarks::run);
   connect(session_.get(), &EditorSession::rechecked, checkMarks_.get(), &LevelCheckMarks::dropIfStale);
+  comfort_ = std::make_unique<PlayerComfort>(*form3_, *form1_, music_, playerOptionsFile());
   connect(form3_.get(), &TForm3::closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
   form1_->installEventFilter(this);
 }
@@ -56,6 +59,7 @@ App::~App() {
   idle_.SetHandler({});
   // The windows hold references to each other's parts: the game window and
   // the grid go first, the launcher they talk to last.
+  comfort_.reset();
   session_.reset();
   checkMarks_.reset();
   toolPanel_.reset();

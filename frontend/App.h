@@ -18,6 +18,7 @@
 #include "frontend/EditorSession.h"
 #include "frontend/LauncherFlows.h"
 #include "frontend/LauncherWindows.h"
+#include "frontend/PlayerComfort.h"
 #include "game/DemoCommands.h"
 #include "game/window/gameengine.h"
 #include "level/LevelData.h"
@@ -51,6 +52,7 @@ class App : public QObject, public LauncherWindows, public LauncherFlows {
   Tform2& editorGrid() { return *form2_; }
   ToolPanel& toolPanel() { return *toolPanel_; }
   LevelCheckMarks& checkMarks() { return *checkMarks_; }
+  PlayerComfort& comfort() { return *comfort_; }
   LevelData& level() { return level_; }
   EditorSession& editorSession() { return *session_; }
   // The level the game plays: the editor's level as it is, with the start
@@ -104,6 +106,8 @@ class App : public QObject, public LauncherWindows, public LauncherFlows {
   // The editor's handlers on the launcher's tool panel, working on form2_.
   std::unique_ptr<ToolPanel> toolPanel_;
   std::unique_ptr<LevelCheckMarks> checkMarks_;
+  // The player's options, in force on the game window and the music.
+  std::unique_ptr<PlayerComfort> comfort_;
   DemoOptions demoOptions_;
   std::unique_ptr<AttachedDemo> attachedDemo_;
   std::unique_ptr<EditorSession> session_;

@@ -69,6 +69,7 @@ class TForm3 : public QWidget, public LauncherLink {
   void SetScoreRed() override;
   void LoadEndPicture(const std::string& gamePath) override;
   void PlayMusic(const std::string& gamePath) override;
+  void PauseMusic(bool paused) override { music_.SetPaused(paused); }
   void ShowEndScreen() override;
   void CloseEditorGrid() override;
   void CloseLauncher() override;

@@ -7,6 +7,7 @@
 #include "frontend/App.h"
 #include "frontend/CommandLine.h"
 #include "frontend/Commands.h"
+#include "frontend/PlayingHelp.h"
 #include "game/DemoCommands.h"
 
 namespace vex {
@@ -37,7 +38,7 @@ int runWithoutWindows(const CommandLine& line, const char* program) {
     case Action::Resave:
       return runResave(line.files.at(0), line.files.at(1), std::cerr);
     case Action::Help:
-      std::cout << helpText("vexhold");
+      std::cout << helpText("vexhold") << playingHelpText();
       return 0;
     case Action::Version:
       std::cout << "vexhold " << VEXHOLD_VERSION << '\n';

@@ -162,6 +162,7 @@ void GameSession::LoadStartWeapon() {
   weaponActor->SetActorTexture(globals->TextureIndex("machineskin"), 2);
   weaponActor->SetActorScale(1.0f, 1.0f, 1.0f);
   weaponActor->SetActorFlag(true);
+  weaponActor->SetViewModel(true);
 }
 
 }  // namespace vex

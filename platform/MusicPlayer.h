@@ -17,6 +17,10 @@ class MusicPlayer {
   // ("file not found", "Invalid data found when processing input", ...).
   virtual std::optional<std::string> Open() = 0;
   virtual void Play() = 0;  // once, no repeat; does nothing unless opened
+  // The game paused: the music stops where it is, and goes on from there.
+  virtual void SetPaused(bool /*paused*/) {}
+  // 0 silent to 1 as the file holds it; kept for every later piece.
+  virtual void SetVolume(float /*gain*/) {}
 };
 
 }  // namespace vex

@@ -105,6 +105,8 @@ class GlRenderer final : public Renderer {
   void release(SceneCache& cache);
   void drawPendingSky();
   void clearIfPending();
+  void drawActorNow(const SceneState& scene, const ActorDrawing& actor);
+  void drawPendingViewModel();
   void draw(GLint first, GLsizei count) {
     gl_.DrawArrays(GL_TRIANGLES, first, count);
     ++drawCalls_;
@@ -120,6 +122,11 @@ class GlRenderer final : public Renderer {
   };
   std::map<const SceneState*, SceneCache> scenes_;
   std::optional<PendingSky> pendingSky_;
+  struct PendingViewModel {
+    const SceneState* scene;
+    ActorDrawing actor;
+  };
+  std::optional<PendingViewModel> pendingViewModel_;
   bool inFrame_ = false, naive_ = false;
   GLbitfield pendingClear_ = 0;  // buffers to clear before the frame's first drawing
   int drawCalls_ = 0, lastDrawCalls_ = 0;
@@ -202,6 +209,7 @@ void GlRenderer::release(SceneCache& cache) {
 void GlRenderer::forgetScene(const SceneState& scene) {
   const auto found = scenes_.find(&scene);
   if (pendingSky_ && pendingSky_->scene == &scene) pendingSky_.reset();
+  if (pendingViewModel_ && pendingViewModel_->scene == &scene) pendingViewModel_.reset();
   if (found == scenes_.end()) return;
   if (surface_.makeCurrent()) release(found->second);
   scenes_.erase(found);
@@ -213,6 +221,7 @@ void GlRenderer::beginFrame(bool clearDepthOnly) {
   inFrame_ = surface_.makeCurrent();
   drawCalls_ = 0;
   pendingSky_.reset();
+  pendingViewModel_.reset();
   for (auto& [scene, cache] : scenes_) {
     std::fill(cache.queued.begin(), cache.queued.end(), 0);
     cache.anyQueued = false;
@@ -349,8 +358,28 @@ GlRenderer::ActorMesh& GlRenderer::actorMesh(SceneCache& cache, const Md2Model& 
 
 void GlRenderer::drawActor(const SceneState& scene, const ActorDrawing& actor) {
   if (!inFrame_ || !actor.model || actor.model->triangles.empty()) return;
+  if (actor.viewModel) {
+    pendingViewModel_ = PendingViewModel{&scene, actor};
+    return;
+  }
   Stopwatch watch(times_.submission);
   clearIfPending();
+  drawActorNow(scene, actor);
+}
+
+// The weapon before the eye comes after the world and the sky, with the depth
+// of everything else forgotten: a wall one unit away cannot cut into it. It
+// keeps the depth test against itself, so its own faces still hide each other.
+void GlRenderer::drawPendingViewModel() {
+  if (!pendingViewModel_) return;
+  clearIfPending();
+  gl_.DepthMask(GL_TRUE);
+  gl_.Clear(GL_DEPTH_BUFFER_BIT);
+  drawActorNow(*pendingViewModel_->scene, pendingViewModel_->actor);
+  pendingViewModel_.reset();
+}
+
+void GlRenderer::drawActorNow(const SceneState& scene, const ActorDrawing& actor) {
   SceneCache& cache = scenes_[&scene];
   ActorMesh& mesh = actorMesh(cache, *actor.model);
   gl_.UseProgram(actor_.id);
@@ -479,6 +508,7 @@ void GlRenderer::endFrame() {
     for (auto& [scene, cache] : scenes_)
       if (cache.anyQueued) drawWorld(*scene, cache);
     drawPendingSky();
+    drawPendingViewModel();
   }
   {
     Stopwatch watch(times_.swap);

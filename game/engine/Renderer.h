@@ -20,6 +20,9 @@ struct ActorDrawing {
   KeyBlend blend;
   Vec3 position, rotation, scale{1, 1, 1};  // rotation in radians; only y turns the model
   int texture = -1;
+  // The weapon held before the eye: drawn last, over a cleared depth buffer,
+  // so level geometry in front of the eye never cuts into it.
+  bool viewModel = false;
 };
 
 // Where the renderer's part of the last frame went, in milliseconds of wall
@@ -38,7 +41,8 @@ class Renderer {
  public:
   virtual ~Renderer() = default;
   virtual void beginFrame(bool clearDepthOnly) = 0;
-  // Actors are drawn at once, in the order called; meshes are gathered and
+  // Actors are drawn at once, in the order called (a view model waits for the
+  // end of the frame); meshes are gathered and
   // drawn together, batched by texture, when the frame ends, and the sky
   // after them behind everything (the picture is the same as drawing it first).
   virtual void drawSky(const SceneState& scene, const SkyFaces& faces) = 0;

@@ -45,6 +45,7 @@ struct TTVActor2::Impl {
   std::shared_ptr<const Md2Model> model;
   Vec3 position, rotation, scale{1, 1, 1};
   int texture = -1;
+  bool viewModel = false;
   AnimationPlayer animation;
   Vec3 allFramesLo, allFramesHi;  // the box holding the model's every key frame
 
@@ -188,6 +189,10 @@ bool TTVActor2::ActorHitTest(Vec3 from, Vec3 to, HitInfo& info, int) {
   return true;
 }
 
+void TTVActor2::SetViewModel(bool viewModel) {
+  impl_->viewModel = viewModel;
+}
+
 void TTVActor2::RenderActor() {
   if (!impl_->model) return;
   Renderer* renderer = impl_->scene.engine().renderer();
@@ -199,6 +204,7 @@ void TTVActor2::RenderActor() {
   drawing.rotation = impl_->rotation;
   drawing.scale = impl_->scale;
   drawing.texture = impl_->texture;
+  drawing.viewModel = impl_->viewModel;
   renderer->drawActor(impl_->scene.state(), drawing);
 }
 

@@ -27,6 +27,8 @@ class TTVActor2 {
   void SetActorRotation(float x, float y, float z);
   void GetActorPosition(float& x, float& y, float& z) const;
   void SetActorFlag(bool) {}
+  // The actor is held before the eye (the weapon): drawn over everything else.
+  void SetViewModel(bool viewModel);
   void SetAnimation(int number);
   int GetAnimation() const;
   // Plays the current animation from its first frame, looping, at `speed` key frames a second.

@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
+#include <optional>
+
 #include "game/window/QtScanCodes.h"
 
 namespace vex {
@@ -24,6 +26,14 @@ int buttonNumber(Qt::MouseButton button) {
     default:
       return 0;
   }
+}
+
+// P alone, or Ctrl with the comma; nothing else is a shortcut.
+std::optional<GameShortcut> shortcutOf(const QKeyEvent& key) {
+  const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
+  if (key.key() == Qt::Key_P && mods == Qt::NoModifier) return GameShortcut::Pause;
+  if (key.key() == Qt::Key_Comma && mods == Qt::ControlModifier) return GameShortcut::Options;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -58,6 +68,15 @@ bool InputFeed::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyRelease: {
       auto* key = static_cast<QKeyEvent*>(event);
       if (key->isAutoRepeat()) break;
+      if (const auto shortcut = shortcutOf(*key); shortcut && shortcuts_) {
+        // A press that acted takes its release with it.
+        bool& taken = shortcutTaken_[static_cast<std::size_t>(*shortcut)];
+        if (event->type() == QEvent::KeyPress) taken = shortcuts_(*shortcut);
+        if (taken) {
+          if (event->type() == QEvent::KeyRelease) taken = false;
+          return true;
+        }
+      }
       const int code = directInputScanCode(key->key(), key->nativeScanCode());
       if (code > 0) input->OnKey(code, event->type() == QEvent::KeyPress);
       break;

@@ -4,6 +4,7 @@
 // as the platform hands it to a top-level or embedded window; auto-repeated
 // presses are dropped, so a key is held from its press to its release.
 
+#include <array>
 #include <functional>
 
 #include <QObject>
@@ -12,11 +13,19 @@
 
 namespace vex {
 
+// The keys of the game window that are no game input: P pauses and
+// resumes, Ctrl+, opens the options.
+enum class GameShortcut { Pause, Options };
+
 class InputFeed : public QObject {
  public:
   // `target` answers the input engine of the running game, or null.
   explicit InputFeed(std::function<tv::TTVInputEngine*()> target, QObject* parent = nullptr);
   ~InputFeed() override;
+
+  // Called on a shortcut's press while a game takes input; it answers
+  // whether it took the key (then the game does not see it).
+  void SetShortcuts(std::function<bool(GameShortcut)> shortcuts) { shortcuts_ = std::move(shortcuts); }
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -24,7 +33,9 @@ class InputFeed : public QObject {
   void releaseAll();
 
   std::function<tv::TTVInputEngine*()> target_;
-  int wheelEighths_ = 0;  // wheel turn not yet a whole notch (120 a notch)
+  std::function<bool(GameShortcut)> shortcuts_;
+  std::array<bool, 2> shortcutTaken_{};  // by GameShortcut
+  int wheelEighths_ = 0;                 // wheel turn not yet a whole notch (120 a notch)
 };
 
 }  // namespace vex

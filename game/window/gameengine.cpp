@@ -4,8 +4,12 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QHideEvent>
+#include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+
+#include "game/FrameDriver.h"
 
 namespace vex {
 
@@ -40,10 +44,97 @@ TForm1::TForm1(LevelData& level, LauncherLink& launcher, CursorControl& cursor, 
   layout->addWidget(container);
   surface_ = std::make_unique<WindowGlSurface>(*view_, swap == Swap::WithRefresh);
 
-  session_ = std::make_unique<GameSession>(level, launcher, cursor_, *this, files);
+  hudOverlay_ = new HudOverlay(this);
+  pauseOverlay_ = new PauseOverlay(this);
+  hud_ = std::make_unique<HudMirror>(launcher,
+                                     [this](const HudValues& values) { hudOverlay_->SetValues(values); });
+  session_ = std::make_unique<GameSession>(level, *hud_, cursor_, *this, files);
   inputFeed_ =
       std::make_unique<InputFeed>([this]() { return session_ ? session_->inputEngine.get() : nullptr; });
+  inputFeed_->SetShortcuts([this](GameShortcut which) { return shortcut(which); });
   session_->FormCreate();
+  if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+    connect(gui, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+      if (state != Qt::ApplicationActive) {
+        pauseWhenInactive();
+      } else if (pausedByFocus_) {
+        SetPaused(false);  // the player is back: play goes on where it was
+      }
+    });
+  }
+}
+
+// Switching between the program's own windows passes through a moment
+// without an active window; only a program still inactive a little later
+// has lost the focus. A replay plays on: it takes no input from the player.
+void TForm1::pauseWhenInactive() {
+  QTimer::singleShot(150, this, [this] {
+    const FrameDriver* driver = session_->frameDriver;
+    if (ProgramIsActive() || session_->idleHandler() != IdleHandler::Game || paused()) return;
+    if (driver != nullptr && driver->feedsInput()) return;
+    SetPaused(true);
+    pausedByFocus_ = paused();
+  });
+}
+
+bool TForm1::shortcut(GameShortcut which) {
+  if (session_->idleHandler() != IdleHandler::Game) return false;
+  switch (which) {
+    case GameShortcut::Pause:
+      SetPaused(!paused());
+      return true;
+    case GameShortcut::Options:
+      emit optionsRequested();
+      return true;
+  }
+  return false;
+}
+
+void TForm1::SetPaused(bool pause) {
+  pausedByFocus_ = false;
+  if (pause == paused()) return;
+  if (pause) {
+    // The last frame stays on screen, dimmed, under the overlay.
+    if (QScreen* screen = view_->screen(); screen && view_->isExposed())
+      pauseOverlay_->SetFrame(screen->grabWindow(view_->winId()));
+  }
+  session_->SetPaused(pause);
+  if (pause != paused()) return;  // a game that is over does not pause
+  pauseOverlay_->setGeometry(rect());
+  pauseOverlay_->setVisible(pause);
+  if (pause) {
+    pauseOverlay_->raise();
+  } else {
+    // What the pointer did during the pause is no motion of the game.
+    pointerMotion_.reset(pointerNow());
+  }
+  hudOverlay_->raise();
+  emit pausedChanged(pause);
+}
+
+void TForm1::ApplyOptions(const PlayerOptions& options) {
+  const PlayerOptions o = clamped(options);
+  session_->options = o;
+  const WindowSize size = gameWindowSize(o);
+  const bool wasFullScreen = windowState().testFlag(Qt::WindowFullScreen);
+  if (o.fullScreen) {
+    setWindowState(windowState() | Qt::WindowFullScreen);
+    // Without a window manager nobody else makes the window cover the screen.
+    if (QScreen* s = screen()) setGeometry(s->geometry());
+  } else {
+    setWindowState(windowState() & ~Qt::WindowFullScreen);
+    if (wasFullScreen) move(0, 152);  // back where the game window stands
+    resize(size.width, size.height);
+  }
+  hudOverlay_->setVisible(hudOverGame(o));
+  hudOverlay_->FitTo(this->size());
+  hudOverlay_->raise();
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  hudOverlay_->FitTo(size());
+  pauseOverlay_->setGeometry(rect());
 }
 
 // GL objects die with the context current; the idle loop must not call into
@@ -54,6 +145,7 @@ TForm1::~TForm1() {
   inputFeed_.reset();
   surface_->makeCurrent();
   session_.reset();
+  hud_.reset();
   surface_.reset();
 }
 
@@ -64,7 +156,9 @@ void TForm1::startspel() {
     if (idleInstalled_) idle_.SetHandler({});
     idleInstalled_ = false;
     surface_->makeCurrent();
-    session_ = std::make_unique<GameSession>(level_, launcher_, cursor_, *this, files_);
+    session_ = std::make_unique<GameSession>(level_, *hud_, cursor_, *this, files_);
+    session_->options = options_;
+    hud_->Reset();
     session_->FormCreate();
     // The window's creation hid the pointer once for every game to come.
     cursor_.ShowCursor(true);
@@ -77,6 +171,9 @@ void TForm1::startspel() {
 }
 
 void TForm1::StopGame() {
+  // The pointer and the music as they were before the pause: what follows
+  // the game takes them on from there.
+  SetPaused(false);
   if (idleInstalled_) idle_.SetHandler({});
   idleInstalled_ = false;
   if (isVisible()) hide();

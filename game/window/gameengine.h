@@ -9,8 +9,11 @@
 #include "common/DataFiles.h"
 #include "game/GameSession.h"
 #include "game/LauncherLink.h"
+#include "game/PlayerOptions.h"
 #include "game/PointerMotion.h"
 #include "game/RecentringCursor.h"
+#include "game/window/GameOverlays.h"
+#include "game/window/HudMirror.h"
 #include "game/window/InputFeed.h"
 #include "game/window/WindowGlSurface.h"
 #include "level/LevelData.h"
@@ -41,6 +44,22 @@ class TForm1 : public QWidget, public GameWindowLink {
   void StopGame();
   GameSession& session() { return *session_; }
 
+  // P, losing the focus, or the options dialog: no frame runs while paused.
+  void SetPaused(bool paused);
+  bool paused() const { return session_->paused(); }
+  // Sensitivity and inversion for the game; scale and full screen for the
+  // window, with the heads-up strip drawn over the view where the launcher's
+  // is not beside it.
+  void ApplyOptions(const PlayerOptions& options);
+  void SetStripPictures(StripPictures pictures) { hudOverlay_->SetPictures(std::move(pictures)); }
+  bool HudShown() const { return hudOverlay_->isVisible(); }
+
+ signals:
+  // Ctrl+, in the game.
+  void optionsRequested();
+  void pausedChanged(bool paused);
+
+ public:
   // --- GameWindowLink ---
   Bounds WindowBounds() const override;
   bool ProgramIsActive() const override;
@@ -51,12 +70,15 @@ class TForm1 : public QWidget, public GameWindowLink {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void FormClose();
   void runIdle(bool& done);
   void feedMouseMotion();
   void pointerMoving(int x, int y);
+  bool shortcut(GameShortcut which);
+  void pauseWhenInactive();
 
   LevelData& level_;
   LauncherLink& launcher_;
@@ -66,10 +88,14 @@ class TForm1 : public QWidget, public GameWindowLink {
   QWindow* view_ = nullptr;  // owned by its container widget
   std::unique_ptr<WindowGlSurface> surface_;
   RecentringCursor cursor_;
+  HudOverlay* hudOverlay_ = nullptr;      // owned by the window
+  PauseOverlay* pauseOverlay_ = nullptr;  // owned by the window
+  std::unique_ptr<HudMirror> hud_;
   std::unique_ptr<GameSession> session_;
   std::unique_ptr<InputFeed> inputFeed_;
   PointerMotion pointerMotion_;
   bool idleInstalled_ = false;
+  bool pausedByFocus_ = false;  // resumes when the program is active again
   bool destroying_ = false;
 };
 

@@ -31,6 +31,7 @@ MediaPlayer::~MediaPlayer() {
 
 void MediaPlayer::Close() {
   timer_.stop();
+  paused_ = false;
   if (sink_) sink_->stop();
   output_ = nullptr;
   decoder_.reset();
@@ -77,12 +78,14 @@ bool MediaPlayer::ensureOutput() {
   }
   sink_ = new QAudioSink(device, format, this);
   sink_->setBufferSize(kBufferFrames * kBytesPerFrame);
+  sink_->setVolume(gain_);
   return true;
 }
 
 void MediaPlayer::Play() {
   if (!decoder_) return;
   framesPlayed_ = 0;
+  paused_ = false;
   if (ensureOutput()) {
     output_ = sink_->start();
     if (!output_ || sink_->error() != QAudio::NoError) {
@@ -93,6 +96,24 @@ void MediaPlayer::Play() {
     }
   }
   timer_.start();
+}
+
+// Suspending keeps what the sink holds; the decoder waits with the timer.
+void MediaPlayer::SetPaused(bool paused) {
+  if (paused == paused_ || !decoder_) return;
+  paused_ = paused;
+  if (paused) {
+    timer_.stop();
+    if (output_) sink_->suspend();
+  } else {
+    if (output_) sink_->resume();
+    timer_.start();
+  }
+}
+
+void MediaPlayer::SetVolume(float gain) {
+  gain_ = std::clamp(gain, 0.0f, 1.0f);
+  if (sink_) sink_->setVolume(gain_);
 }
 
 void MediaPlayer::pump() {

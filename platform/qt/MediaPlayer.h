@@ -34,6 +34,9 @@ class MediaPlayer : public QObject, public MusicPlayer {
   void SetFileName(const std::string& gamePath) override;
   std::optional<std::string> Open() override;
   void Play() override;
+  void SetPaused(bool paused) override;
+  void SetVolume(float gain) override;
+  bool isPaused() const { return paused_; }
 
   bool isOpen() const { return decoder_ != nullptr; }
   bool isPlaying() const { return timer_.isActive(); }
@@ -53,6 +56,8 @@ class MediaPlayer : public QObject, public MusicPlayer {
   QIODevice* output_ = nullptr;
   bool silent_ = false;
   bool warned_ = false;
+  bool paused_ = false;
+  float gain_ = 1.0f;
   std::uint64_t framesPlayed_ = 0;
   QTimer timer_;
 };

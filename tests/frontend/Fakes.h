@@ -57,10 +57,14 @@ class RecordingMusic : public MusicPlayer {
     calls.push_back("Play");
     played.push_back(name_);
   }
+  void SetPaused(bool pause) override { paused = pause; }
+  void SetVolume(float gain) override { volume = gain; }
 
   std::vector<std::string> calls;
   std::vector<std::string> played;
   std::map<std::string, std::string> failures;  // file -> error Open gives
+  bool paused = false;
+  float volume = -1;  // never set
 
  private:
   std::string name_;

@@ -46,7 +46,13 @@ LevelData stairAndDoorLevel() {
   return level;
 }
 
-QImage renderThroughGameWindow(const LevelData& fixture) {
+// Where the eye stands (looking north) and whether the weapon is drawn.
+struct View {
+  Vec3 eye = kEye;
+  bool weapon = true;
+};
+
+QImage renderThroughGameWindow(const LevelData& fixture, View view = {}) {
   LevelData level = fixture;
   FakeLauncher launcher;
   CountingCursor cursor;
@@ -61,12 +67,20 @@ QImage renderThroughGameWindow(const LevelData& fixture) {
   idle.SetHandler({});
   GameSession& s = form.session();
   if (s.engine->IsHeadless()) return {};
-  s.player.playerPos = kEye;
+  const Vec3 eye = view.eye;
+  s.player.playerPos = eye;
   s.player.heading = std::numbers::pi_v<float> / 2;  // walking direction (cos, sin) = north
   s.player.pitch = 0;
+  if (!view.weapon) s.weaponActor->SetActorScale(0, 0, 0);
+  // Every picture at the same game time: the weapon's animation too.
+  s.engine->SetFixedFrameTime(16.0f);
   bool done = true;
   for (int frame = 0; frame < 3; ++frame) {
-    s.camera->SetCamera(kEye.x, kEye.y, kEye.z, kEye.x, kEye.y, kEye.z + 1);
+    // No walking; a wall within the probes sends the player back to where he stands.
+    s.player.playerPos = eye;
+    s.player.backoffX = eye.x;
+    s.player.backoffZ = eye.z;
+    s.camera->SetCamera(eye.x, eye.y, eye.z, eye.x, eye.y, eye.z + 1);
     s.GameIdle(done);
     QCoreApplication::processEvents();
   }
@@ -133,6 +147,40 @@ TEST_F(GamePicture, aRampAndADoorStandWhereTheLevelPutsThem) {
   EXPECT_NE(built.pixel(w / 2, h / 2 - h * 15 / 100), open.pixel(w / 2, h / 2 - h * 15 / 100));
   // Far to the side nothing changed.
   EXPECT_EQ(built.pixel(w / 20, h / 2), open.pixel(w / 20, h / 2));
+}
+
+// Standing one unit from a wall and facing it, the weapon is drawn whole:
+// every pixel it covers in open ground it covers, the same, at the wall.
+TEST_F(GamePicture, theWeaponStaysWholeInFrontOfAWall) {
+  const View atWall{{0, 40, 49}, true};  // the wall runs along z = 50
+  const QImage wall = renderThroughGameWindow(pictureLevel(true), atWall);
+  const QImage open = renderThroughGameWindow(pictureLevel(false), atWall);
+  const QImage bare = renderThroughGameWindow(pictureLevel(false), {atWall.eye, false});
+  ASSERT_FALSE(wall.isNull() || open.isNull() || bare.isNull()) << "the game window drew nothing";
+  wall.save(VEXHOLD_PICTURE_DIR "/game-weapon-at-wall.png");
+  open.save(VEXHOLD_PICTURE_DIR "/game-weapon-open.png");
+  ASSERT_EQ(wall.size(), open.size());
+  ASSERT_EQ(bare.size(), open.size());
+  int weaponPixels = 0, whole = 0;
+  QRect missing;
+  for (int y = 0; y < open.height(); ++y) {
+    for (int x = 0; x < open.width(); ++x) {
+      if (open.pixel(x, y) == bare.pixel(x, y)) continue;  // not the weapon's
+      ++weaponPixels;
+      if (wall.pixel(x, y) == open.pixel(x, y)) {
+        ++whole;
+      } else {
+        missing |= QRect(x, y, 1, 1);
+      }
+    }
+  }
+  ASSERT_GT(weaponPixels, 1000) << "no weapon in the picture";
+  EXPECT_EQ(whole, weaponPixels) << "pixels of the weapon hidden or changed by the wall, within "
+                                 << missing.x() << "," << missing.y() << " " << missing.width() << "x"
+                                 << missing.height();
+  // The wall is there: away from the weapon the picture is the wall's.
+  EXPECT_NE(wall.pixel(wall.width() / 2, wall.height() / 10),
+            open.pixel(open.width() / 2, open.height() / 10));
 }
 
 }  // namespace

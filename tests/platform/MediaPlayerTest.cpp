@@ -97,5 +97,33 @@ TEST(MediaPlayer, playsTheWholePieceOnceThenFallsIdle) {
   EXPECT_NEAR(static_cast<double>(player.framesPlayed()) / audio::kSampleRate, 0.3, 0.1);
 }
 
+// Paused, the music stays where it is however long the pause; resumed it
+// plays to the end.
+TEST(MediaPlayer, pausedMusicWaitsWhereItIs) {
+  TempFolder folder;
+  ASSERT_EQ(testing::writeSineMusic(folder / "short.mp3", MusicKind::Mp3, 0.3), "");
+  const DataFiles files({folder.path()});
+  MediaPlayer player(files);
+  player.SetVolume(0.25f);
+  player.SetFileName("short.mp3");
+  ASSERT_EQ(player.Open(), std::nullopt);
+  player.Play();
+  player.SetPaused(true);
+  EXPECT_TRUE(player.isPaused());
+  EXPECT_FALSE(player.isPlaying());
+  const std::uint64_t at = player.framesPlayed();
+  for (int round = 0; round < 50; ++round) {
+    QThread::msleep(2);
+    QCoreApplication::processEvents();
+  }
+  EXPECT_EQ(player.framesPlayed(), at);
+  player.SetPaused(false);
+  for (int round = 0; round < 5000 && player.isPlaying(); ++round) {
+    QThread::msleep(2);
+    QCoreApplication::processEvents();
+  }
+  EXPECT_NEAR(static_cast<double>(player.framesPlayed()) / audio::kSampleRate, 0.3, 0.1);
+}
+
 }  // namespace
 }  // namespace vex

@@ -1,0 +1,57 @@
+#include "frontend/PlayerComfort.h"
+
+#include <QEvent>
+#include <QSettings>
+
+#include "frontend/OptionsDialog.h"
+#include "frontend/OptionsStore.h"
+#include "frontend/StoredPictures.h"
+
+namespace vex {
+
+PlayerComfort::PlayerComfort(TForm3& launcher, TForm1& game, MusicPlayer& music, QString settingsFile)
+    : launcher_(launcher), game_(game), music_(music), settingsFile_(std::move(settingsFile)) {
+  QSettings settings(settingsFile_, QSettings::IniFormat);
+  options_ = loadPlayerOptions(settings);
+  // Under the story screen's two choices, shown while they are.
+  button_ = new QPushButton(QString::fromUtf8("Instellingen"), &launcher_);
+  button_->setObjectName("Instellingen");
+  button_->setGeometry(448, 624, 113, 49);
+  button_->setVisible(!launcher_.Button7->isHidden());
+  launcher_.Button7->installEventFilter(this);
+  connect(button_, &QPushButton::clicked, this, [this] { OpenOptions(); });
+  connect(&game_, &TForm1::optionsRequested, this, [this] { OpenOptions(); });
+  game_.SetStripPictures({storedPicture(":/window/banner.jpg", QColor(40, 48, 40), 1024, 160),
+                          storedPicture(":/window/healthbar.bmp", QColor(0, 255, 0), 8, 8),
+                          storedPicture(":/window/ammobar.bmp", Qt::black, 8, 8)});
+  apply();
+}
+
+// The button follows "Level laden": on the story screen only.
+bool PlayerComfort::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == launcher_.Button7 && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+    button_->setVisible(event->type() == QEvent::Show);
+  return QObject::eventFilter(watched, event);
+}
+
+void PlayerComfort::apply() {
+  game_.ApplyOptions(options_);
+  music_.SetVolume(musicGain(options_));
+}
+
+void PlayerComfort::SetOptions(const PlayerOptions& options) {
+  options_ = clamped(options);
+  QSettings settings(settingsFile_, QSettings::IniFormat);
+  savePlayerOptions(settings, options_);
+  apply();
+}
+
+void PlayerComfort::OpenOptions() {
+  const bool wasPaused = game_.paused();
+  game_.SetPaused(true);
+  OptionsDialog dialog(options_, game_.isVisible() ? static_cast<QWidget*>(&game_) : &launcher_);
+  if (dialog.exec() == QDialog::Accepted) SetOptions(dialog.chosen());
+  if (!wasPaused) game_.SetPaused(false);
+}
+
+}  // namespace vex

@@ -1,0 +1,30 @@
+#include "frontend/PlayingHelp.h"
+
+#include "frontend/OptionsStore.h"
+#include "game/PlayerOptions.h"
+
+namespace vex {
+
+std::string playingHelpText() {
+  std::string text =
+      "\nIn the game:\n"
+      "  Up / Down                 walk forwards / backwards\n"
+      "  Left / Right, mouse       turn; the mouse also looks up and down\n"
+      "  left mouse button         fire (held: every frame; a quick click fires once)\n"
+      "  mouse wheel               next / previous weapon\n"
+      "  P                         pause and resume (the game also pauses when it loses the focus)\n"
+      "  Ctrl+,                    options (\"Instellingen\"); the game waits meanwhile\n"
+      "  Escape                    quit\n"
+      "\nOptions (\"Instellingen\" on the story screen, Ctrl+, in the game):\n";
+  text += "  mouse sensitivity " + std::to_string(kLeastSensitivity) + " to " +
+          std::to_string(kMostSensitivity) + " % (100), invert mouse Y (off),\n";
+  text += "  music volume 0 to 100 % (100) and mute (off), window scale";
+  for (int step : kWindowScales) text += " " + std::to_string(step) + " %";
+  text +=
+      " of 1029 x 587 (100),\n  full screen (off). With full screen or a larger scale the health bar, "
+      "ammunition\n  bar and score are drawn over the game. Kept in " +
+      playerOptionsFile().toStdString() + ".\n";
+  return text;
+}
+
+}  // namespace vex

@@ -1,0 +1,145 @@
+#!/usr/bin/env bash
+# The player's comforts in the installed program, under Xvfb and without a
+# window manager, driven by xdotool:
+#
+#   tap:     `vexhold LEVEL`; one quick tap of Escape (press and release
+#            between two frames) must end the program.
+#   click:   `vexhold --record DEMO LEVEL`; one quick click must show in the
+#            demo as exactly one frame with the button held, then Escape.
+#   pictures: the weapon held before a wall (LEVEL has one ahead of the
+#            start) and, with full screen in the options file, the game over
+#            the whole screen with the heads-up strip drawn over it; then P
+#            and the "Gepauzeerd" screen. Screenshots for a person to look at.
+#
+# usage: comfort_session.sh tap|click|pictures CMAKE BUILD_DIR OUT_DIR LEVEL
+# Exits 77 (skipped) when a tool is missing.
+set -euo pipefail
+mode=$1 cmake=$2 build_dir=$3 out_dir=$4 level=$5
+
+for tool in xvfb-run Xvfb xdotool xwininfo import convert; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
+done
+
+if [ -z "${VEXHOLD_E2E_PREFIX:-}" ]; then
+  work=$(mktemp -d "${TMPDIR:-/tmp}/vexhold-e2e.XXXXXX")
+  trap 'rm -rf "$work"' EXIT
+  "$cmake" --install "$build_dir" --prefix "$work/prefix" >"$work/install.log" 2>&1 || {
+    cat "$work/install.log"
+    echo "FAIL: the build does not install"
+    exit 1
+  }
+  [ -f "$work/prefix/share/vexhold/textures/win.jpg" ] || {
+    echo "skipped: the build has no art to install"
+    exit 77
+  }
+  mkdir -p "$out_dir" "$work/elsewhere"
+  out_dir=$(cd "$out_dir" && pwd)
+  echo "screenshots in $out_dir"
+  for attempt in 1 2; do
+    VEXHOLD_E2E_PREFIX="$work/prefix" VEXHOLD_E2E_HOME="$work/elsewhere" \
+      xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$mode" "$cmake" "$build_dir" "$out_dir" "$level" &&
+      exit 0
+    echo "attempt $attempt failed"
+  done
+  exit 1
+fi
+
+prefix=$VEXHOLD_E2E_PREFIX
+export QT_QPA_PLATFORM=xcb HOME=$VEXHOLD_E2E_HOME XDG_CONFIG_HOME=$VEXHOLD_E2E_HOME/.config
+cd "$VEXHOLD_E2E_HOME"
+rm -f "$out_dir"/*.png "$out_dir"/*.demo
+rm -rf "$XDG_CONFIG_HOME"
+
+fail() {
+  echo "FAIL: $*"
+  exit 1
+}
+wait_for() {
+  local limit=$1
+  shift
+  local end=$((SECONDS + limit))
+  until "$@"; do
+    [ $SECONDS -lt $end ] || return 1
+    sleep 0.2
+  done
+}
+window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
+visible() { [ -n "$(window "$1")" ]; }
+geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'
+}
+shot() { import -window root "$out_dir/$1.png"; }
+running() { kill -0 "$pid" 2>/dev/null; }
+stopped() { ! running; }
+
+if [ "$mode" = pictures ]; then
+  mkdir -p "$XDG_CONFIG_HOME/vexhold"
+  printf '[window]\nfullScreen=true\n' >"$XDG_CONFIG_HOME/vexhold/vexhold.ini"
+fi
+
+demo=$out_dir/click.demo
+if [ "$mode" = click ]; then
+  "$prefix/bin/vexhold" --record "$demo" "$level" >"$out_dir/program.log" 2>&1 &
+else
+  "$prefix/bin/vexhold" "$level" >"$out_dir/program.log" 2>&1 &
+fi
+pid=$!
+trap 'kill $pid 2>/dev/null || true; tail -20 "$out_dir/program.log"' EXIT
+
+wait_for 30 visible '^Ghoulcrypt$' || fail "no game window"
+game=$(window '^Ghoulcrypt$')
+read -r gx gy gw gh < <(geometry "$game")
+echo "game window at $gx $gy, $gw x $gh"
+xdotool mousemove $((gx + gw / 2)) $((gy + gh / 2))
+focused() {
+  xdotool windowfocus "$game" 2>/dev/null || true
+  sleep 0.3
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$game" ]
+}
+wait_for 10 focused || fail "the game window does not keep the focus"
+sleep 1
+
+case $mode in
+  tap)
+    # xdotool's key sends press and release at once: both fall between two frames.
+    xdotool key Escape
+    wait_for 10 stopped || fail "a quick tap of Escape did not end the game"
+    echo "a tap of Escape ended the game"
+    ;;
+  click)
+    frames_before=$(($(wc -l <"$demo")))
+    xdotool click 1
+    sleep 1
+    xdotool key Escape
+    wait_for 10 stopped || fail "Escape did not end the recorded game"
+    cp "$demo" "$out_dir/recorded.demo"
+    # Field 5 of a frame line is the first button.
+    firing=$(awk 'NR > 1 && $5 == 1' "$demo" | wc -l)
+    echo "frames recorded: $(($(wc -l <"$demo") - 1)) (before the click: $((frames_before - 1))), firing: $firing"
+    [ "$firing" -eq 1 ] || fail "a quick click shows in $firing frames of the demo, not one"
+    ;;
+  pictures)
+    [ "$gw" -ge 1280 ] && [ "$gh" -ge 1000 ] || fail "full screen gave a window of $gw x $gh"
+    # Walk into the wall ahead and stand there.
+    xdotool keydown Up
+    sleep 2
+    xdotool keyup Up
+    sleep 1
+    shot weapon-at-wall-full-screen
+    # The heads-up strip over the top left: the strip's yellow score label.
+    yellow=$(convert "$out_dir/weapon-at-wall-full-screen.png" -crop "700x140+0+0" +repage -fuzz 10% \
+      -fill black +opaque "#FFFF00" -fill white -opaque "#FFFF00" -format '%[fx:round(mean*w*h)]' info:)
+    echo "yellow pixels of the score label over the game: $yellow"
+    [ "$yellow" -ge 100 ] || fail "no heads-up strip over the full-screen game"
+    xdotool key p
+    sleep 1
+    shot paused
+    running || fail "the game ended on P"
+    xdotool key p
+    sleep 0.5
+    xdotool key Escape
+    wait_for 10 stopped || fail "Escape did not end the game"
+    ;;
+esac
+echo "screenshots in $out_dir"
