@@ -121,6 +121,7 @@ void TForm1::ApplyOptions(const PlayerOptions& options) {
     setWindowState(windowState() | Qt::WindowFullScreen);
     // Without a window manager nobody else makes the window cover the screen.
     if (QScreen* s = screen()) setGeometry(s->geometry());
+    if (isVisible()) raise();
   } else {
     setWindowState(windowState() & ~Qt::WindowFullScreen);
     if (wasFullScreen) move(0, 152);  // back where the game window stands
@@ -129,6 +130,16 @@ void TForm1::ApplyOptions(const PlayerOptions& options) {
   hudOverlay_->setVisible(hudOverGame(o));
   hudOverlay_->FitTo(this->size());
   hudOverlay_->raise();
+}
+
+// Full screen, the game covers the launcher's strip (it draws the strip
+// itself). Without a window manager the window made last stays on top, so
+// the game window raises itself once it is on the screen.
+void TForm1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  QTimer::singleShot(0, this, [this] {
+    if (windowState().testFlag(Qt::WindowFullScreen)) raise();
+  });
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {

@@ -71,6 +71,7 @@ class TForm1 : public QWidget, public GameWindowLink {
   void closeEvent(QCloseEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void FormClose();

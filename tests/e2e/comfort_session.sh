@@ -127,11 +127,22 @@ case $mode in
     xdotool keyup Up
     sleep 1
     shot weapon-at-wall-full-screen
-    # The heads-up strip over the top left: the strip's yellow score label.
-    yellow=$(convert "$out_dir/weapon-at-wall-full-screen.png" -crop "700x140+0+0" +repage -fuzz 10% \
-      -fill black +opaque "#FFFF00" -fill white -opaque "#FFFF00" -format '%[fx:round(mean*w*h)]' info:)
-    echo "yellow pixels of the score label over the game: $yellow"
-    [ "$yellow" -ge 100 ] || fail "no heads-up strip over the full-screen game"
+    # The heads-up strip over the top left, the launcher's strip hidden under
+    # the game: its green health bar and yellow score label.
+    colour_pixels() {  # shot colour
+      convert "$out_dir/$1.png" -crop "800x140+0+0" +repage -fuzz 10% \
+        -fill black +opaque "$2" -fill white -opaque "$2" -format '%[fx:round(mean*w*h)]' info:
+    }
+    green=$(colour_pixels weapon-at-wall-full-screen "#00FF00")
+    yellow=$(colour_pixels weapon-at-wall-full-screen "#FFFF00")
+    echo "over the game: $green pixels of the health bar, $yellow of the score label"
+    [ "$green" -ge 1000 ] && [ "$yellow" -ge 20 ] || fail "no heads-up strip over the full-screen game"
+    # The launcher's own strip ends in a white band 132 to 158 pixels down; the
+    # game covers it.
+    white=$(convert "$out_dir/weapon-at-wall-full-screen.png" -crop "900x20+0+136" +repage -fuzz 3% \
+      -fill black +opaque white -format '%[fx:round(mean*w*h)]' info:)
+    echo "white pixels where the launcher's strip would end: $white"
+    [ "$white" -lt 1000 ] || fail "the launcher's strip lies over the full-screen game"
     xdotool key p
     sleep 1
     shot paused
