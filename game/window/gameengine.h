@@ -52,7 +52,8 @@ class TForm1 : public QWidget, public GameWindowLink {
   // is not beside it.
   void ApplyOptions(const PlayerOptions& options);
   void SetStripPictures(StripPictures pictures) { hudOverlay_->SetPictures(std::move(pictures)); }
-  bool HudShown() const { return hudOverlay_->isVisible(); }
+  // Whether the heads-up strip is drawn over the view while the window shows.
+  bool HudShown() const { return !hudOverlay_->isHidden(); }
 
  signals:
   // Ctrl+, in the game.

@@ -167,5 +167,42 @@ TEST(DemoReplay, escapeInADemoEndsIt) {
   EXPECT_TRUE(result.windowClosed);
 }
 
+// A key and the button pressed and released between two frames are held
+// for the one frame after, and the demo's line of that frame holds them: the
+// replay sees the tap in the same frame.
+TEST(DemoReplay, aTapBetweenTwoFramesIsInThatOneFramesLine) {
+  HeadlessGame game(testing::openLevel());
+  std::ostringstream demoText;
+  DemoRecorder recorder(demoText);
+  GameSession& s = game.session;
+  s.frameDriver = &recorder;
+  s.engine->SetFixedFrameTime(10.0f);
+  const auto run = [&s] {
+    bool done = true;
+    s.RunIdle(done);
+  };
+  run();
+  s.inputEngine->OnKey(scan::Left, true);
+  s.inputEngine->OnKey(scan::Left, false);
+  s.inputEngine->OnButton(1, true);
+  s.inputEngine->OnButton(1, false);
+  run();
+  run();
+  const Demo demo = readDemo(demoText.str());
+  ASSERT_EQ(demo.frames.size(), 3u);
+  const auto left = static_cast<std::size_t>(scan::Left);
+  EXPECT_FALSE(demo.frames[0].keys.test(left));
+  EXPECT_TRUE(demo.frames[1].keys.test(left));
+  EXPECT_TRUE(demo.frames[1].button1);
+  EXPECT_FALSE(demo.frames[2].keys.test(left));
+  EXPECT_FALSE(demo.frames[2].button1);
+  EXPECT_LT(s.values.ammo, GameValues{}.ammo);  // the tap fired a shot
+  // The replay turns and fires in frame 2 alone, as the game did.
+  HeadlessGame replay(testing::openLevel());
+  replay.play(demo);
+  EXPECT_EQ(replay.session.player.heading, s.player.heading);
+  EXPECT_EQ(replay.session.values.ammo, s.values.ammo);
+}
+
 }  // namespace
 }  // namespace vex

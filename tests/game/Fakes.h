@@ -30,6 +30,7 @@ class FakeLauncher : public LauncherLink {
   void SetScoreRed() override { record("SetScoreRed"); }
   void LoadEndPicture(const std::string& gamePath) override { record("LoadEndPicture " + gamePath); }
   void PlayMusic(const std::string& gamePath) override { record("PlayMusic " + gamePath); }
+  void PauseMusic(bool paused) override { record(paused ? "PauseMusic" : "ResumeMusic"); }
   void ShowEndScreen() override { record("ShowEndScreen"); }
   void CloseEditorGrid() override { record("CloseEditorGrid"); }
   void CloseLauncher() override { record("CloseLauncher"); }

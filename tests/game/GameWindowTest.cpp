@@ -107,5 +107,55 @@ TEST_F(GameWindow, boundsAreTheOuterGeometry) {
   EXPECT_EQ(b.height, frame.height());
 }
 
+// P pauses and resumes: no frame runs in between, the pointer shows; Ctrl+,
+// asks for the options. Neither key reaches the game's input.
+TEST_F(GameWindow, pPausesAndResumesAndCtrlCommaAsksForTheOptions) {
+  form.show();
+  form.startspel();
+  GameSession& s = form.session();
+  s.engine->SetFixedFrameTime(5.0f);
+  int asked = 0;
+  QObject::connect(&form, &TForm1::optionsRequested, [&] { ++asked; });
+  const auto press = [&](int key, Qt::KeyboardModifiers mods) {
+    QKeyEvent down(QEvent::KeyPress, key, mods);
+    QCoreApplication::sendEvent(form.windowHandle(), &down);
+    QKeyEvent up(QEvent::KeyRelease, key, mods);
+    QCoreApplication::sendEvent(form.windowHandle(), &up);
+  };
+  const int cursorBefore = cursor.count();
+  press(Qt::Key_P, Qt::NoModifier);
+  EXPECT_TRUE(form.paused());
+  EXPECT_EQ(cursor.count(), cursorBefore + 1);
+  EXPECT_EQ(launcher.count("PauseMusic"), 1);
+  const double clock = s.engine->GameClock();
+  for (int i = 0; i < 10; ++i) idle.RunOnce();
+  EXPECT_EQ(s.engine->GameClock(), clock);
+  press(Qt::Key_P, Qt::NoModifier);
+  EXPECT_FALSE(form.paused());
+  EXPECT_EQ(cursor.count(), cursorBefore);
+  idle.RunOnce();
+  EXPECT_DOUBLE_EQ(s.engine->GameClock(), clock + 5.0);
+  press(Qt::Key_Comma, Qt::ControlModifier);
+  EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(s.inputEngine->IsKeyDown(25));  // P
+  // With the game over, P is a key like any other.
+  form.hide();
+  press(Qt::Key_P, Qt::NoModifier);
+  EXPECT_FALSE(form.paused());
+}
+
+TEST_F(GameWindow, optionsSetTheWindowAndTheMouseOfTheGame) {
+  PlayerOptions o;
+  o.windowScale = 200;
+  o.mouseSensitivity = 50;
+  form.ApplyOptions(o);
+  EXPECT_EQ(form.size(), QSize(2058, 1174));
+  EXPECT_EQ(form.session().options.mouseSensitivity, 50);
+  EXPECT_TRUE(form.HudShown());
+  form.ApplyOptions(PlayerOptions{});
+  EXPECT_EQ(form.size(), QSize(1029, 587));
+  EXPECT_FALSE(form.HudShown());
+}
+
 }  // namespace
 }  // namespace vex::testing
