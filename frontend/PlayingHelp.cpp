@@ -12,7 +12,8 @@ std::string playingHelpText() {
       "  Left / Right, mouse       turn; the mouse also looks up and down\n"
       "  left mouse button         fire (held: every frame; a quick click fires once)\n"
       "  mouse wheel               next / previous weapon\n"
-      "  P                         pause and resume (the game also pauses when it loses the focus)\n"
+      "  P                         pause and resume (the game also pauses while another program\n"
+      "                            has the focus)\n"
       "  Ctrl+,                    options (\"Instellingen\"); the game waits meanwhile\n"
       "  Escape                    quit\n"
       "\nOptions (\"Instellingen\" on the story screen, Ctrl+, in the game):\n";
