@@ -1,5 +1,6 @@
 #include "game/window/gameengine.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
@@ -77,8 +78,10 @@ void TForm1::pauseWhenInactive() {
   });
 }
 
+// Keys typed into a dialog (the options among them) are the dialog's.
 bool TForm1::shortcut(GameShortcut which) {
-  if (session_->idleHandler() != IdleHandler::Game) return false;
+  if (session_->idleHandler() != IdleHandler::Game || QApplication::activeModalWidget() != nullptr)
+    return false;
   switch (which) {
     case GameShortcut::Pause:
       SetPaused(!paused());
