@@ -16,14 +16,18 @@ std::string playingHelpText() {
       "                            has the focus)\n"
       "  Ctrl+,                    options (\"Instellingen\"); the game waits meanwhile\n"
       "  Escape                    quit\n"
-      "\nOptions (\"Instellingen\" on the story screen, Ctrl+, in the game):\n";
-  text += "  mouse sensitivity " + std::to_string(kLeastSensitivity) + " to " +
-          std::to_string(kMostSensitivity) + " % (100), invert mouse Y (off),\n";
-  text += "  music volume 0 to 100 % (100) and mute (off), window scale";
-  for (int step : kWindowScales) text += " " + std::to_string(step) + " %";
+      "\nOptions (\"Instellingen\" on the story screen, Ctrl+, in the game), defaults in brackets:\n";
+  text += "  mouse sensitivity         " + std::to_string(kLeastSensitivity) + " to " +
+          std::to_string(kMostSensitivity) + " % of the mouse's motion [100 %]\n";
+  text += "  invert mouse Y            mouse forward looks down [off]\n";
+  text += "  music volume, mute        0 to 100 % [100 %, not muted]\n";
+  text += "  window scale             ";
+  for (int step : kWindowScales) text += " " + std::to_string(step);
+  text += " % of 1029 x 587 [100 %]\n";
+  text += "  full screen               [off]\n";
   text +=
-      " of 1029 x 587 (100),\n  full screen (off). With full screen or a larger scale the health bar, "
-      "ammunition\n  bar and score are drawn over the game. Kept in " +
+      "With full screen or a scale above 100 % the health bar, ammunition bar and score\n"
+      "are drawn over the game. The options are kept in " +
       playerOptionsFile().toStdString() + ".\n";
   return text;
 }
