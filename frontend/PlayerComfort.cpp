@@ -19,6 +19,8 @@ PlayerComfort::PlayerComfort(TForm3& launcher, TForm1& game, MusicPlayer& music,
   button_->setGeometry(448, 624, 113, 49);
   button_->setVisible(!launcher_.Button7->isHidden());
   launcher_.Button7->installEventFilter(this);
+  launcher_.installEventFilter(this);
+  game_.installEventFilter(this);
   connect(button_, &QPushButton::clicked, this, [this] { OpenOptions(); });
   connect(&game_, &TForm1::optionsRequested, this, [this] { OpenOptions(); });
   game_.SetStripPictures({storedPicture(":/window/banner.jpg", QColor(40, 48, 40), 1024, 160),
@@ -27,11 +29,24 @@ PlayerComfort::PlayerComfort(TForm3& launcher, TForm1& game, MusicPlayer& music,
   apply();
 }
 
-// The button follows "Level laden": on the story screen only.
+// The button follows "Level laden": on the story screen only. Where the
+// launcher and the game window stand decides where the heads-up strip goes.
 bool PlayerComfort::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == launcher_.Button7 && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
-    button_->setVisible(event->type() == QEvent::Show);
+  const QEvent::Type type = event->type();
+  if (watched == launcher_.Button7 && (type == QEvent::Show || type == QEvent::Hide))
+    button_->setVisible(type == QEvent::Show);
+  if ((watched == &launcher_ || watched == &game_) &&
+      (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show))
+    placeStrip();
   return QObject::eventFilter(watched, event);
+}
+
+void PlayerComfort::placeStrip() {
+  const auto bounds = [](const QWidget& w) {
+    const QRect r = w.frameGeometry();
+    return ScreenRect{r.left(), r.top(), r.width(), r.height()};
+  };
+  game_.SetStripBeside(launcher_.isVisible() && stripBesideGame(bounds(launcher_), bounds(game_)));
 }
 
 void PlayerComfort::apply() {

@@ -36,6 +36,8 @@ class PlayerComfort : public QObject {
 
  private:
   void apply();
+  // The heads-up strip over the game whenever the launcher's is not beside it.
+  void placeStrip();
 
   TForm3& launcher_;
   TForm1& game_;

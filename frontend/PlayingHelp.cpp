@@ -26,8 +26,8 @@ std::string playingHelpText() {
   text += " % of 1029 x 587 [100 %]\n";
   text += "  full screen               [off]\n";
   text +=
-      "With full screen or a scale above 100 % the health bar, ammunition bar and score\n"
-      "are drawn over the game. The options are kept in " +
+      "In full screen, or with the launcher moved away from the game window, the health\n"
+      "bar, ammunition bar and score are drawn over the game. The options are kept in\n" +
       playerOptionsFile().toStdString() + ".\n";
   return text;
 }

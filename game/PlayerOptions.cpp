@@ -20,8 +20,18 @@ WindowSize gameWindowSize(const PlayerOptions& options) {
   return {kGameWindowWidth * scale / 100, kGameWindowHeight * scale / 100};
 }
 
-bool hudOverGame(const PlayerOptions& options) {
-  return options.fullScreen || clamped(options).windowScale != 100;
+bool stripBesideGame(const ScreenRect& strip, const ScreenRect& game) {
+  constexpr long long kNear = 64;
+  const long long stripBottom = static_cast<long long>(strip.top) + strip.height;
+  const long long gap = static_cast<long long>(game.top) - stripBottom;
+  const long long overlap = std::min(static_cast<long long>(strip.left) + strip.width,
+                                     static_cast<long long>(game.left) + game.width) -
+                            std::max<long long>(strip.left, game.left);
+  return strip.width > 0 && -kNear <= gap && gap <= kNear && 2 * overlap >= strip.width;
+}
+
+bool hudOverGame(const PlayerOptions& options, bool stripBeside) {
+  return options.fullScreen || !stripBeside;
 }
 
 float musicGain(const PlayerOptions& options) {

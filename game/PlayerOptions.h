@@ -40,9 +40,20 @@ struct WindowSize {
 };
 WindowSize gameWindowSize(const PlayerOptions& options);
 
-// True when the launcher's heads-up strip is not beside the game, so the
-// health bar, ammunition bar and score are drawn over the game view.
-bool hudOverGame(const PlayerOptions& options);
+// Outer bounds of a window on the screen, in pixels.
+struct ScreenRect {
+  int left = 0, top = 0, width = 0, height = 0;
+};
+
+// The launcher's strip is beside the game when its lower edge lies within 64
+// pixels of the game window's upper edge and the two overlap across at least
+// half the strip's width (as the game window stands under it at every scale
+// until someone moves one of them).
+bool stripBesideGame(const ScreenRect& strip, const ScreenRect& game);
+
+// True when the health bar, ammunition bar and score are drawn over the game
+// view: in full screen, and whenever the launcher's strip is not beside it.
+bool hudOverGame(const PlayerOptions& options, bool stripBeside);
 
 // The music's gain, 0 to 1.
 float musicGain(const PlayerOptions& options);

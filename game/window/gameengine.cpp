@@ -117,6 +117,7 @@ void TForm1::SetPaused(bool pause) {
 
 void TForm1::ApplyOptions(const PlayerOptions& options) {
   const PlayerOptions o = clamped(options);
+  options_ = o;
   session_->options = o;
   const WindowSize size = gameWindowSize(o);
   const bool wasFullScreen = windowState().testFlag(Qt::WindowFullScreen);
@@ -130,8 +131,13 @@ void TForm1::ApplyOptions(const PlayerOptions& options) {
     if (wasFullScreen) move(0, 152);  // back where the game window stands
     resize(size.width, size.height);
   }
-  hudOverlay_->setVisible(hudOverGame(o));
-  hudOverlay_->FitTo(this->size());
+  SetStripBeside(stripBeside_);
+}
+
+void TForm1::SetStripBeside(bool beside) {
+  stripBeside_ = beside;
+  hudOverlay_->setVisible(hudOverGame(options_, beside));
+  hudOverlay_->FitTo(size());
   hudOverlay_->raise();
 }
 

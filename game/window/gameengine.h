@@ -51,6 +51,9 @@ class TForm1 : public QWidget, public GameWindowLink {
   // window, with the heads-up strip drawn over the view where the launcher's
   // is not beside it.
   void ApplyOptions(const PlayerOptions& options);
+  // Whether the launcher's strip stands beside the game window (it does
+  // until one of them is moved); without it the strip is drawn over the view.
+  void SetStripBeside(bool beside);
   void SetStripPictures(StripPictures pictures) { hudOverlay_->SetPictures(std::move(pictures)); }
   // Whether the heads-up strip is drawn over the view while the window shows.
   bool HudShown() const { return !hudOverlay_->isHidden(); }
@@ -97,7 +100,9 @@ class TForm1 : public QWidget, public GameWindowLink {
   std::unique_ptr<InputFeed> inputFeed_;
   PointerMotion pointerMotion_;
   bool idleInstalled_ = false;
-  bool pausedByFocus_ = false;  // resumes when the program is active again
+  bool pausedByFocus_ = false;
+  PlayerOptions options_;
+  bool stripBeside_ = true;  // resumes when the program is active again
   bool destroying_ = false;
 };
 

@@ -96,16 +96,16 @@ TEST(PlayerComfort, optionsAreInForceOnTheGameWindowAndTheMusic) {
   testing::FakeDialogs dialogs;
   testing::RecordingMusic music;
   App app("vexhold", &dialogs, &music);
+  // The defaults: the window as it always was, no strip over it.
+  EXPECT_EQ(app.comfort().options(), PlayerOptions{});
+  EXPECT_EQ(app.gameWindow().size(), QSize(1029, 587));
+  EXPECT_FALSE(app.gameWindow().HudShown());
+  EXPECT_FLOAT_EQ(music.volume, 1.0f);
   app.start(std::nullopt);
   // "Instellingen" stands on the story screen.
   ASSERT_NE(app.comfort().optionsButton(), nullptr);
   EXPECT_TRUE(app.comfort().optionsButton()->isVisible());
   EXPECT_EQ(app.comfort().optionsButton()->text().toStdString(), "Instellingen");
-  // The defaults: the window as it always was, the strip beside the game.
-  EXPECT_EQ(app.comfort().options(), PlayerOptions{});
-  EXPECT_EQ(app.gameWindow().size(), QSize(1029, 587));
-  EXPECT_FALSE(app.gameWindow().HudShown());
-  EXPECT_FLOAT_EQ(music.volume, 1.0f);
 
   PlayerOptions o;
   o.mouseSensitivity = 200;
@@ -115,16 +115,37 @@ TEST(PlayerComfort, optionsAreInForceOnTheGameWindowAndTheMusic) {
   EXPECT_EQ(app.gameWindow().size(), QSize(1543, 880));
   EXPECT_FLOAT_EQ(music.volume, 0.3f);
   EXPECT_EQ(app.gameWindow().session().options.mouseSensitivity, 200);
-  app.ShowGameWindow();
+  o.fullScreen = true;
+  app.comfort().SetOptions(o);
   EXPECT_TRUE(app.gameWindow().HudShown());
   // Stored in the user's config folder.
   EXPECT_EQ(loadFrom(playerOptionsFile().toStdString()), o);
   app.comfort().SetOptions(PlayerOptions{});
-  EXPECT_FALSE(app.gameWindow().HudShown());
   EXPECT_EQ(app.gameWindow().size(), QSize(1029, 587));
   // The story screen gone, its button goes with it.
   app.launcher().Button8->click();
   EXPECT_FALSE(app.comfort().optionsButton()->isVisible());
+}
+
+// A game started: the launcher turns into the strip above the game window,
+// so nothing is drawn over the game; moved away, the strip is drawn over it.
+TEST(PlayerComfort, theStripIsDrawnOverTheGameOnlyWhenTheLaunchersIsNotBesideIt) {
+  TempFolder folder;
+  testing::writeFile(folder / "a.lvl", writeLevelText(testing::sampleLevel()));
+  testing::FakeDialogs dialogs;
+  testing::RecordingMusic music;
+  App app("vexhold", &dialogs, &music);
+  app.start((folder / "a.lvl").string());
+  for (int round = 0; round < 100 && !app.gameWindow().isVisible(); ++round)
+    QCoreApplication::processEvents();
+  ASSERT_TRUE(app.gameWindow().isVisible());
+  app.launcher().move(0, 0);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(app.gameWindow().HudShown()) << "launcher at " << app.launcher().frameGeometry().top() << ", "
+                                            << app.launcher().frameGeometry().height() << " high";
+  app.launcher().move(0, 600);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(app.gameWindow().HudShown());
 }
 
 TEST(PlayingHelp, listsTheKeysAndTheOptions) {

@@ -151,6 +151,12 @@ TEST_F(GameWindow, optionsSetTheWindowAndTheMouseOfTheGame) {
   form.ApplyOptions(o);
   EXPECT_EQ(form.size(), QSize(2058, 1174));
   EXPECT_EQ(form.session().options.mouseSensitivity, 50);
+  EXPECT_FALSE(form.HudShown());  // the launcher's strip still stands above it
+  form.SetStripBeside(false);
+  EXPECT_TRUE(form.HudShown());
+  form.SetStripBeside(true);
+  o.fullScreen = true;
+  form.ApplyOptions(o);
   EXPECT_TRUE(form.HudShown());
   form.ApplyOptions(PlayerOptions{});
   EXPECT_EQ(form.size(), QSize(1029, 587));

@@ -75,27 +75,51 @@ TEST(PlayerOptions, musicGainFollowsVolumeAndMute) {
   }
 }
 
-TEST(PlayerOptions, windowScaleStepsAndWhereTheHeadsUpDisplayGoes) {
+TEST(PlayerOptions, windowScaleSteps) {
   struct Case {
     int scale;
-    bool fullScreen;
     int width, height;
-    bool hudOver;
   };
-  const Case cases[] = {
-      {100, false, 1029, 587, false}, {125, false, 1286, 733, true}, {200, false, 2058, 1174, true},
-      {100, true, 1029, 587, true},   {130, false, 1286, 733, true}, {50, false, 1029, 587, false},
-      {900, false, 2058, 1174, true},
-  };
+  const Case cases[] = {{100, 1029, 587}, {125, 1286, 733}, {200, 2058, 1174},
+                        {130, 1286, 733}, {50, 1029, 587},  {900, 2058, 1174}};
   for (const Case& c : cases) {
     PlayerOptions options;
     options.windowScale = c.scale;
-    options.fullScreen = c.fullScreen;
     const WindowSize size = gameWindowSize(options);
     EXPECT_EQ(size.width, c.width) << c.scale;
     EXPECT_EQ(size.height, c.height) << c.scale;
-    EXPECT_EQ(hudOverGame(options), c.hudOver) << c.scale << (c.fullScreen ? " full screen" : "");
   }
+}
+
+// The strip as the launcher lays it out above the game window, with and
+// without a window manager's frames, and moved away.
+TEST(PlayerOptions, theHeadsUpDisplayGoesOverTheGameInFullScreenOrWithoutTheStripBeside) {
+  struct Case {
+    ScreenRect strip, game;
+    bool beside;
+  };
+  const Case cases[] = {
+      {{3, 2, 1009, 158}, {0, 152, 1029, 587}, true},     // no window manager
+      {{0, 0, 1017, 192}, {0, 152, 1029, 587}, true},     // framed
+      {{3, 2, 1009, 158}, {0, 152, 2058, 1174}, true},    // at 200 %
+      {{0, 0, 1009, 158}, {0, 222, 1029, 587}, true},     // 64 pixels apart
+      {{0, 0, 1009, 158}, {0, 223, 1029, 587}, false},    // 65
+      {{3, 2, 1009, 158}, {600, 152, 1029, 587}, false},  // less than half across
+      {{3, 2, 1009, 158}, {500, 152, 1029, 587}, true},   // half
+      {{3, 400, 1009, 158}, {0, 152, 1029, 587}, false},  // below it
+      {{3, 2, 1009, 710}, {0, 152, 1029, 587}, false},    // the story screen
+      {{0, 0, 0, 0}, {0, 0, 1029, 587}, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(stripBesideGame(c.strip, c.game), c.beside)
+        << c.strip.left << "," << c.strip.top << " " << c.strip.width << "x" << c.strip.height << " over "
+        << c.game.left << "," << c.game.top;
+  }
+  PlayerOptions options;
+  EXPECT_FALSE(hudOverGame(options, true));
+  EXPECT_TRUE(hudOverGame(options, false));
+  options.fullScreen = true;
+  EXPECT_TRUE(hudOverGame(options, true));
 }
 
 TEST(PlayerOptions, clampedKeepsValuesInRangeAndDefaultsAsTheyAre) {
