@@ -163,5 +163,25 @@ TEST_F(GameWindow, optionsSetTheWindowAndTheMouseOfTheGame) {
   EXPECT_FALSE(form.HudShown());
 }
 
+// A second game gets a fresh session: it keeps the player's options, and a
+// game stopped while paused leaves the pointer and the music as before it.
+TEST_F(GameWindow, aSecondGameKeepsTheOptionsAndAStoppedPauseEnds) {
+  PlayerOptions o;
+  o.mouseSensitivity = 250;
+  form.ApplyOptions(o);
+  form.show();
+  form.startspel();
+  const int cursorInGame = cursor.count();
+  form.SetPaused(true);
+  form.StopGame();
+  EXPECT_FALSE(form.paused());
+  EXPECT_EQ(cursor.count(), cursorInGame + 1);  // shown once, as after a game stopped unpaused
+  EXPECT_EQ(launcher.count("ResumeMusic"), 1);
+  form.show();
+  form.startspel();
+  EXPECT_EQ(form.session().options.mouseSensitivity, 250);
+  EXPECT_EQ(form.session().idleHandler(), IdleHandler::Game);
+}
+
 }  // namespace
 }  // namespace vex::testing
