@@ -13,10 +13,10 @@ PlayerComfort::PlayerComfort(TForm3& launcher, TForm1& game, MusicPlayer& music,
     : launcher_(launcher), game_(game), music_(music), settingsFile_(std::move(settingsFile)) {
   QSettings settings(settingsFile_, QSettings::IniFormat);
   options_ = loadPlayerOptions(settings);
-  // Under the story screen's two choices, shown while they are.
+  // In the story screen's lower right corner, shown while its choices are.
   button_ = new QPushButton(QString::fromUtf8("Instellingen"), &launcher_);
   button_->setObjectName("Instellingen");
-  button_->setGeometry(448, 624, 113, 49);
+  button_->setGeometry(880, 660, 113, 41);
   button_->setVisible(!launcher_.Button7->isHidden());
   launcher_.Button7->installEventFilter(this);
   launcher_.installEventFilter(this);
