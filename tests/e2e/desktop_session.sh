@@ -43,7 +43,10 @@ if [ -z "${VEXHOLD_E2E_PREFIX:-}" ]; then
   echo "screenshots in $out_dir"
   # A session that a busy machine outran is tried once more before it fails.
   for attempt in 1 2; do
+    # No settings and no recovery copy from an attempt stopped mid-way.
+    rm -rf "$work/data" "$work/config"
     VEXHOLD_E2E_PREFIX="$work/prefix" VEXHOLD_E2E_HOME="$work/elsewhere" \
+      XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" \
       xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$mode" "$cmake" "$build_dir" "$out_dir" "$level" "$demo" &&
       exit 0
     echo "attempt $attempt failed"

@@ -28,6 +28,10 @@ if [ -z "${VEXHOLD_IN_XVFB:-}" ]; then
 fi
 
 export QT_QPA_PLATFORM=xcb
+# Each attempt starts with no settings and no recovery copy: an attempt that
+# was stopped mid-way leaves one behind, which the next start would offer.
+attempt_home=$(mktemp -d)
+export XDG_DATA_HOME=$attempt_home/data XDG_CONFIG_HOME=$attempt_home/config
 cd "$run_dir"
 saved="$out_dir/comfort.lvl"
 rm -f "$saved"
@@ -37,7 +41,7 @@ else
   "$program" >"$out_dir/program.log" 2>&1 &
 fi
 pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
+trap 'kill $pid 2>/dev/null || true; rm -rf "$attempt_home"' EXIT
 step() { sleep "$(awk "BEGIN { print ${1:-0.3} * $pause / 0.3 }")"; }
 launcher() { xdotool mousemove $((3 + $1)) $((2 + $2)) click 1; step; }
 pick() {  # left top width index

@@ -33,6 +33,10 @@ fi
 
 # The test run asks Qt for offscreen windows; these clicks need real ones.
 export QT_QPA_PLATFORM=xcb
+# Each attempt starts with no settings and no recovery copy: an attempt that
+# was stopped mid-way leaves one behind, which the next start would offer.
+attempt_home=$(mktemp -d)
+export XDG_DATA_HOME=$attempt_home/data XDG_CONFIG_HOME=$attempt_home/config
 cd "$run_dir"
 rm -f "$out_dir/session.lvl"
 if [ "$mode" = demo ]; then
@@ -41,7 +45,7 @@ else
   "$program" >"$out_dir/program.log" 2>&1 &
 fi
 pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
+trap 'kill $pid 2>/dev/null || true; rm -rf "$attempt_home"' EXIT
 step() { sleep "$(awk "BEGIN { print ${1:-0.3} * $pause / 0.3 }")"; }
 # Screen position of a launcher client point (the launcher sits at 3, 2).
 launcher() { xdotool mousemove $((3 + $1)) $((2 + $2)) click 1; step; }
