@@ -138,6 +138,9 @@ std::string helpText(std::string_view program) {
       "  Ctrl+O                  open another level (\"Level openen\")\n"
       "  F5                      play the level as it is, from its start; the game's end returns here\n"
       "  Shift+F5                play from the cell under the pointer, facing east (\"Test hier\")\n"
+      "  Ctrl+Z, Ctrl+Y          undo, redo (also Ctrl+Shift+Z)\n"
+      "  right-click, Wissen     remove what stands on a cell\n"
+      "  Escape                  cancel a request that waits for its click\n"
       "  Ctrl+Q                  quit (asks first when there are unsaved changes)\n"
       "Unsaved changes are copied to the recovery folder ($XDG_DATA_HOME/vexhold/recovery)\n"
       "within seconds and offered again when the level is next opened.\n";
