@@ -61,6 +61,9 @@ rm -f "$out_dir"/*.png
 
 fail() {
   echo "FAIL: $*"
+  # Keep this attempt's pictures beside the next attempt's.
+  mkdir -p "$out_dir/failed"
+  cp "$out_dir"/*.png "$out_dir/program.log" "$out_dir/failed/" 2>/dev/null || true
   exit 1
 }
 # waits up to $1 seconds for the command after it to succeed.
