@@ -36,7 +36,7 @@ void TTVMesh::AttachMesh(MeshHandle mesh) {
   mesh_ = mesh;
 }
 
-void TTVMesh::AddWall(int texture, const WallSpec& wall) {
+void TTVMesh::AddWall(int texture, const WallSpan& wall) {
   if (!mesh_) return;
   const auto [from, to, height, foot, tiles] = wall;
   const float top = foot + height;

@@ -22,7 +22,7 @@ struct Tiles {
 // A vertical wall from `from` to `to`, `height` high with its foot at
 // `altitude`; seen from its first corner's side, `from` is on the left. The
 // fields keep the order of the game's wall calls.
-struct WallSpec {
+struct WallSpan {
   GroundPoint from, to;
   float height = 0;
   float altitude = 0;
@@ -34,7 +34,7 @@ class TTVMesh {
   explicit TTVMesh(TTVScene& scene);
 
   void AttachMesh(MeshHandle mesh);
-  void AddWall(int texture, const WallSpec& wall);
+  void AddWall(int texture, const WallSpan& wall);
   void AddFloor(int texture, float x1, float z1, float x2, float z2, float altitude, float tileU, float tileV,
                 int option, bool);
   void AddQuad(int texture, Vec3 p1, Vec3 p2, Vec3 p3, Vec3 p4, float tileU, float tileV, int, bool);

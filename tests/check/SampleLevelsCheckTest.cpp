@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/SampleLevelNames.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -35,14 +37,7 @@ std::vector<CellPos> routeCells(const std::filesystem::path& path) {
 }
 
 std::vector<std::string> sampleNames() {
-  std::vector<std::string> names;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(kSamples, error)) {
-    if (entry.path().extension() == ".lvl") names.push_back(entry.path().stem().string());
-  }
-  std::sort(names.begin(), names.end());
-  if (names.empty()) names.push_back("no-sample-levels-found");  // fails below, naming the folder
-  return names;
+  return testing::sampleLevelNames(kSamples);
 }
 
 class SampleLevelCheck : public ::testing::TestWithParam<std::string> {};

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "FaceFixtures.h"
+
 #include <memory>
 
 #include "game/engine/SceneState.h"
@@ -16,15 +18,7 @@
 namespace vex::tv {
 namespace {
 
-Face wall(int texture, float x1, float z1, float x2, float z2) {
-  Face f;
-  f.corner[0] = {x1, 100, z1};
-  f.corner[1] = {x2, 100, z2};
-  f.corner[2] = {x2, 0, z2};
-  f.corner[3] = {x1, 0, z1};
-  f.texture = texture;
-  return f;
-}
+using testing::wall;
 
 // A view volume holding the whole test world.
 Mat4 everything() {

@@ -2,20 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "FaceFixtures.h"
+
 #include <set>
 
 namespace vex::tv {
 namespace {
 
-Face wall(int texture, float x1, float z1, float x2, float z2) {
-  Face f;
-  f.corner[0] = {x1, 100, z1};
-  f.corner[1] = {x2, 100, z2};
-  f.corner[2] = {x2, 0, z2};
-  f.corner[3] = {x1, 0, z1};
-  f.texture = texture;
-  return f;
-}
+using testing::wall;
 
 TEST(WorldGeometry, facesGroupIntoOneBatchPerTextureWhateverTheirMesh) {
   std::vector<std::unique_ptr<MeshData>> meshes;

@@ -222,7 +222,7 @@ bool isSeed(const std::string& name) {
 TEST(PngReader, everyVariantGivesTheStoredSamples) {
   struct Row {
     std::string name;
-    testing::PngSamples spec;
+    testing::PngSamples samples;
   };
   std::vector<Row> rows;
   for (const bool interlaced : {false, true}) {
@@ -255,16 +255,16 @@ TEST(PngReader, everyVariantGivesTheStoredSamples) {
     rows.push_back({"RGB with tRNS" + suffix, clearRgb});
   }
   for (const Row& r : rows) {
-    const Bytes bytes = testing::encodePngSamples(r.spec);
+    const Bytes bytes = testing::encodePngSamples(r.samples);
     if (isSeed(r.name)) testing::keepAsSeed("fuzz_png", seedName(r.name) + ".png", bytes);
     const PictureResult result = readPng(bytes);
     ASSERT_TRUE(result.image) << r.name << ": " << result.error;
-    ASSERT_EQ(result.image->width, r.spec.width) << r.name;
-    ASSERT_EQ(result.image->height, r.spec.height) << r.name;
+    ASSERT_EQ(result.image->width, r.samples.width) << r.name;
+    ASSERT_EQ(result.image->height, r.samples.height) << r.name;
     int wrong = 0;
-    for (int y = 0; y < r.spec.height; ++y) {
-      for (int x = 0; x < r.spec.width; ++x) {
-        if (pixelAt(*result.image, x, y) != expectedPngPixel(r.spec, x, y) && wrong++ == 0)
+    for (int y = 0; y < r.samples.height; ++y) {
+      for (int x = 0; x < r.samples.width; ++x) {
+        if (pixelAt(*result.image, x, y) != expectedPngPixel(r.samples, x, y) && wrong++ == 0)
           ADD_FAILURE() << r.name << ": first wrong pixel at " << x << ", " << y;
       }
     }
@@ -290,8 +290,8 @@ TEST(PngReader, midGreyStaysMidGrey) {
   linear.bitDepth = 8;
   linear.samples.assign(81, 128);
   linear.gamma = 1.0;
-  for (const auto* spec : {&grey, &interlaced, &linear}) {
-    const PictureResult result = readPng(testing::encodePngSamples(*spec));
+  for (const auto* samples : {&grey, &interlaced, &linear}) {
+    const PictureResult result = readPng(testing::encodePngSamples(*samples));
     ASSERT_TRUE(result.image) << result.error;
     for (int y = 0; y < 9; ++y) {
       ASSERT_EQ(pixelAt(*result.image, 4, y)[0], 128) << "row " << y;

@@ -33,7 +33,7 @@ struct PngSamples {
   std::vector<std::uint8_t> paletteAlpha;                   // tRNS of a palette picture
   std::optional<std::array<std::uint16_t, 3>> transparent;  // tRNS of grey (first value) or RGB
 };
-Bytes encodePngSamples(const PngSamples& spec);
+Bytes encodePngSamples(const PngSamples& samples);
 // Cmyk writes the four RGBA bytes as C, M, Y, K with Adobe's marker (as
 // libjpeg and Photoshop do), CmykPlain without it, Ycck as YCCK (always with
 // the marker).
