@@ -8,21 +8,11 @@
 
 #include "frontend/Console.h"
 #include "frontend/StoredPictures.h"
+#include "game/window/StripFont.h"
 
 namespace vex {
 
 namespace {
-
-// "Fixedsys" and "System" are Windows fonts; a bold fixed-pitch font of the
-// same pixel height takes their place.
-QFont fixedBold(int pixelHeight) {
-  QFont font("Fixedsys");
-  font.setStyleHint(QFont::TypeWriter);
-  font.setFixedPitch(true);
-  font.setBold(true);
-  font.setPixelSize(pixelHeight);
-  return font;
-}
 
 QLabel* picture(QWidget* owner, const char* name, QRect bounds, const QPixmap& content) {
   auto* label = new QLabel(owner);

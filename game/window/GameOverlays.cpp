@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QPainter>
 
+#include "game/window/StripFont.h"
+
 namespace vex {
 
 namespace {
@@ -17,16 +19,6 @@ constexpr QRect kHealthBar{248, 16, 0, 28};
 constexpr QRect kAmmoBar{480, 48, 0, 33};
 constexpr QPoint kScoreAt{312, 96};
 constexpr int kScoreHeight = 16;
-
-// The strip's fixed-pitch bold font of a pixel height.
-QFont fixedBold(int pixelHeight) {
-  QFont font("Fixedsys");
-  font.setStyleHint(QFont::TypeWriter);
-  font.setFixedPitch(true);
-  font.setBold(true);
-  font.setPixelSize(pixelHeight);
-  return font;
-}
 
 void drawBar(QPainter& painter, const QRect& at, int width, const QPixmap& picture, QColor standIn) {
   if (width <= 0) return;
