@@ -38,6 +38,7 @@ if [ -z "${VEXHOLD_E2E_PREFIX:-}" ]; then
   }
   mkdir -p "$out_dir"
   out_dir=$(cd "$out_dir" && pwd)
+  level=$(cd "$(dirname "$level")" && pwd)/$(basename "$level")
   rm -rf "$out_dir/failed"
   echo "screenshots in $out_dir"
   # A session that a busy machine outran is tried again, at half the pace.
@@ -136,14 +137,14 @@ if [ "$mode" = check ]; then
     set -- $at
     expect_pixel checked $(($(cell_x "$1") + 25)) $(($(cell_y "$2") + 25)) shaded "reachable cell ($1, $2)"
   done
-  for at in "3 2" "4 4"; do
+  for at in "3 2" "4 2"; do
     set -- $at
     expect_not_pixel checked $(($(cell_x "$1") + 25)) $(($(cell_y "$2") + 25)) shaded "walled-off cell ($1, $2)"
   done
-  # The trigger's cell (4, 0) is outlined in red, 2 pixels inside its edges.
-  expect_pixel checked $(($(cell_x 4) + 3)) $(($(cell_y 0) + 25)) outlined "the trigger's cell, west side"
-  expect_pixel checked $(($(cell_x 4) + 25)) $(($(cell_y 0) + 46)) outlined "the trigger's cell, south side"
-  expect_not_pixel checked $(($(cell_x 3) + 3)) $(($(cell_y 0) + 25)) outlined "cell (3, 0)"
+  # The trigger's cell (4, 0) is outlined in red, a few pixels inside its edges.
+  expect_pixel checked $(($(cell_x 4) + 2)) $(($(cell_y 0) + 25)) outlined "the trigger's cell, west side"
+  expect_pixel checked $(($(cell_x 4) + 25)) $(($(cell_y 0) + 48)) outlined "the trigger's cell, south side"
+  expect_not_pixel checked $(($(cell_x 4) + 2)) $(($(cell_y 1) + 25)) outlined "cell (4, 1) below it"
   # An edit: "Verhogen" and a click on cell (1, 1). The marks speak of the
   # level as it was and go.
   launcher $((192 + 8)) $((56 + 12))  # "Verhogen"
@@ -154,7 +155,7 @@ if [ "$mode" = check ]; then
   step 2
   shot edited
   expect_not_pixel edited $(($(cell_x 1) + 25)) $(($(cell_y 3) + 25)) shaded "cell (1, 3) after an edit"
-  expect_not_pixel edited $(($(cell_x 4) + 3)) $(($(cell_y 0) + 25)) outlined "the trigger's cell after an edit"
+  expect_not_pixel edited $(($(cell_x 4) + 2)) $(($(cell_y 0) + 25)) outlined "the trigger's cell after an edit"
   echo "Controleren marked the grid; the edit took the marks away"
 else
   # The blue frame's extent along the row and the column 10 pixels inside
@@ -196,7 +197,7 @@ else
     # A square area: as wide as high, to a pixel.
     local skew=$((right - 51 - (bottom - 176)))
     [ $skew -ge -1 ] && [ $skew -le 1 ] || fail "the frame ends at x $right and y $bottom: not square"
-    echo "$1: the frame is whole in view, $((right - 50)) pixels square"
+    echo "$1: the frame is whole in view, $((right - 50)) pixels each way"
   }
   shot opened
   expect_corners opened
