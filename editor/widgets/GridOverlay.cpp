@@ -1,5 +1,7 @@
 #include "editor/widgets/GridOverlay.h"
 
+#include <algorithm>
+
 #include <QPainter>
 
 #include "editor/widgets/ViewRect.h"
@@ -15,7 +17,12 @@ QRect markerRect(const MarkerView& m, int zoomPercent) {
 // A small white plate with the slot number, in the marker's top-left corner.
 void drawNumber(QPainter& painter, const MarkerView& marker, int number, int zoomPercent) {
   if (!marker.visible || marker.left >= kGridSide * kCellPixels) return;
-  const QRect plate(markerRect(marker, zoomPercent).topLeft(), QSize(14, 14));
+  // Smaller with the marker when zoomed out, never too small to read.
+  const int side = std::clamp(viewPixelOf(14, zoomPercent), 10, 14);
+  const QRect plate(markerRect(marker, zoomPercent).topLeft(), QSize(side, side));
+  QFont small = painter.font();
+  small.setPixelSize(side - 3);
+  painter.setFont(small);
   painter.setPen(QPen(Qt::black, 1));
   painter.setBrush(QColor(255, 255, 255, 230));
   painter.drawRect(plate.adjusted(0, 0, -1, -1));
@@ -25,7 +32,7 @@ void drawNumber(QPainter& painter, const MarkerView& marker, int number, int zoo
 void drawUnknown(QPainter& painter, const QRect& area) {
   painter.setPen(QPen(QColor(220, 0, 200), 3));
   painter.setBrush(Qt::NoBrush);
-  painter.drawRect(area.adjusted(1, 1, -1, -1));
+  painter.drawRect(area.adjusted(1, 1, -2, -2));
   painter.drawText(area, Qt::AlignCenter, "?");
 }
 

@@ -6,7 +6,7 @@
 #          columns are walled off, with door 1's trigger on cell (column 4,
 #          row 0); "Controleren" on the strip must shade the reachable cells
 #          and outline the trigger's cell, and an edit must take the marks
-#          away again.
+#          away again; the marks and a click are checked at 75 % too.
 #   zoom:  `vexhold --edit LEVEL` on a copy of a "Heel groot" level: the
 #          level area's frame must be in view whole, all four corners; at
 #          100 % (Ctrl+0) it is not; "passend" (Ctrl+9) shows it whole
@@ -90,10 +90,13 @@ focus() {  # window: without a window manager the focus is set by hand
 # A point of the launcher strip's client area (the strip sits at 3, 2).
 launcher() { xdotool mousemove $((3 + $1)) $((2 + $2)) click 1; step; }
 # The grid's canvas starts 1 pixel inside the grid window's client area at
-# 50, 175; a 5 x 5 level shows at 100 %, cell (column c, row r) from
-# 51 + 50 c, 176 + 50 r.
-cell_x() { echo $((51 + 50 * $1)); }
-cell_y() { echo $((176 + 50 * $1)); }
+# 50, 175. At zoom z (percent) cell (column c, row r) starts ceil(50 c z / 100)
+# pixels right of it and ceil(50 r z / 100) below; a 5 x 5 level opens at 100 %.
+zoom=100
+cell_x() { echo $((51 + (50 * $1 * zoom + 99) / 100)); }
+cell_y() { echo $((176 + (50 * $1 * zoom + 99) / 100)); }
+# The middle of a cell at the zoom.
+mid() { echo $((25 * zoom / 100)); }
 # "r g b" of a pixel of a screenshot.
 pixel() {  # shot x y
   convert "$out_dir/$1.png" -format '%[fx:int(255*p{'"$2,$3"'}.r)] %[fx:int(255*p{'"$2,$3"'}.g)] %[fx:int(255*p{'"$2,$3"'}.b)]' info:
@@ -101,6 +104,7 @@ pixel() {  # shot x y
 # The colour tests, on "r g b".
 shaded() { awk -v c="$1" 'BEGIN { split(c, p, " "); exit !(p[2] > p[1] + 20 && p[2] > p[3] + 20) }'; }
 outlined() { awk -v c="$1" 'BEGIN { split(c, p, " "); exit !(p[1] > 180 && p[2] < 80 && p[3] < 80) }'; }
+raised() { awk -v c="$1" 'BEGIN { split(c, p, " "); exit !(p[1] > 200 && p[2] > 150 && p[3] < 120) }'; }
 frame_blue() { awk -v c="$1" 'BEGIN { split(c, p, " "); exit !(p[1] < 40 && p[2] > 60 && p[2] < 130 && p[3] > 200) }'; }
 expect_pixel() {  # shot x y test what
   local got
@@ -131,32 +135,55 @@ if [ "$mode" = check ]; then
   expect_not_pixel opened $(($(cell_x 1) + 25)) $(($(cell_y 3) + 25)) shaded "cell (1, 3) before the check"
   launcher $((24 + 80)) $((112 + 16))  # "Controleren"
   step 1
+  # Columns 0 to 2 are reachable, columns 3 and 4 are not; the trigger's
+  # cell (4, 0) is outlined in red just inside its edges. The same at 100 %
+  # and, after Ctrl+- twice, at 75 %.
+  expect_marks() {  # shot
+    local at
+    for at in "0 0" "1 3" "2 4" "2 0"; do
+      set -- $at
+      expect_pixel "$shot_name" $(($(cell_x "$1") + $(mid))) $(($(cell_y "$2") + $(mid))) shaded "reachable cell ($1, $2)"
+    done
+    for at in "3 2" "4 2"; do
+      set -- $at
+      expect_not_pixel "$shot_name" $(($(cell_x "$1") + $(mid))) $(($(cell_y "$2") + $(mid))) shaded \
+        "walled-off cell ($1, $2)"
+    done
+    expect_pixel "$shot_name" $(($(cell_x 4) + 2)) $(($(cell_y 0) + $(mid))) outlined "the trigger's cell, west side"
+    expect_pixel "$shot_name" $(($(cell_x 4) + $(mid))) $(($(cell_y 1) - 2)) outlined "the trigger's cell, south side"
+    expect_not_pixel "$shot_name" $(($(cell_x 4) + 2)) $(($(cell_y 1) + $(mid))) outlined "cell (4, 1) below it"
+  }
+  shot_name=checked
   shot checked
-  # Columns 0 to 2 are reachable, columns 3 and 4 are not.
-  for at in "0 0" "1 3" "2 4" "2 0"; do
-    set -- $at
-    expect_pixel checked $(($(cell_x "$1") + 25)) $(($(cell_y "$2") + 25)) shaded "reachable cell ($1, $2)"
-  done
-  for at in "3 2" "4 2"; do
-    set -- $at
-    expect_not_pixel checked $(($(cell_x "$1") + 25)) $(($(cell_y "$2") + 25)) shaded "walled-off cell ($1, $2)"
-  done
-  # The trigger's cell (4, 0) is outlined in red, a few pixels inside its edges.
-  expect_pixel checked $(($(cell_x 4) + 2)) $(($(cell_y 0) + 25)) outlined "the trigger's cell, west side"
-  expect_pixel checked $(($(cell_x 4) + 25)) $(($(cell_y 0) + 48)) outlined "the trigger's cell, south side"
-  expect_not_pixel checked $(($(cell_x 4) + 2)) $(($(cell_y 1) + 25)) outlined "cell (4, 1) below it"
-  # An edit: "Verhogen" and a click on cell (1, 1). The marks speak of the
-  # level as it was and go.
+  expect_marks
+  focus "$grid"
+  xdotool key ctrl+minus
+  step
+  xdotool key ctrl+minus
+  step 1
+  zoom=75
+  shot_name=checked-75
+  shot checked-75
+  expect_marks
+  # An edit at 75 %: "Verhogen" and a click on cell (1, 1). The cell drawn
+  # there is raised, and the marks, which speak of the level as it was, go.
   launcher $((192 + 8)) $((56 + 12))  # "Verhogen"
   focus "$grid"
-  xdotool mousemove $(($(cell_x 1) + 25)) $(($(cell_y 1) + 25))
+  xdotool mousemove $(($(cell_x 1) + $(mid))) $(($(cell_y 1) + $(mid)))
   step 0.2
   xdotool click 1
+  step
+  xdotool mousemove 700 600  # off the level: no highlight on the cell
   step 2
   shot edited
-  expect_not_pixel edited $(($(cell_x 1) + 25)) $(($(cell_y 3) + 25)) shaded "cell (1, 3) after an edit"
-  expect_not_pixel edited $(($(cell_x 4) + 2)) $(($(cell_y 0) + 25)) outlined "the trigger's cell after an edit"
-  echo "Controleren marked the grid; the edit took the marks away"
+  expect_pixel edited $(($(cell_x 1) + $(mid))) $(($(cell_y 1) + $(mid))) raised "cell (1, 1) clicked at 75 %"
+  for at in "0 1" "2 1" "1 0" "1 2"; do
+    set -- $at
+    expect_not_pixel edited $(($(cell_x "$1") + $(mid))) $(($(cell_y "$2") + $(mid))) raised "cell ($1, $2) beside it"
+  done
+  expect_not_pixel edited $(($(cell_x 1) + $(mid))) $(($(cell_y 3) + $(mid))) shaded "cell (1, 3) after an edit"
+  expect_not_pixel edited $(($(cell_x 4) + 2)) $(($(cell_y 0) + $(mid))) outlined "the trigger's cell after an edit"
+  echo "Controleren marked the grid at 100 % and at 75 %; a click at 75 % raised its cell; the marks went"
 else
   # The blue frame's extent along the row and the column 10 pixels inside
   # its top-left corner: the first and last frame-blue pixel within the grid
