@@ -10,7 +10,7 @@
 #   zoom:  `vexhold --edit LEVEL` on a copy of a "Heel groot" level: the
 #          level area's frame must be in view whole, all four corners; at
 #          100 % (Ctrl+0) it is not; "passend" (Ctrl+9) shows it whole
-#          again; Ctrl+wheel zooms in.
+#          again; Ctrl++ and Ctrl+wheel zoom in.
 #
 # Every probe reads pixels of a screenshot; the screenshots are left in
 # OUT_DIR, those of a failed attempt in OUT_DIR/failed.
@@ -237,6 +237,15 @@ else
   step 1
   shot fitted
   expect_corners fitted
+  # Ctrl++ (Shift and = on this keyboard) steps in; Ctrl+9 fits again.
+  xdotool key ctrl+plus
+  step 1
+  shot plus
+  if frame_in_view plus; then fail "Ctrl++ did not zoom in"; fi
+  xdotool key ctrl+9
+  step 1
+  frame_in_view_again() { shot refitted && frame_in_view refitted; }
+  frame_in_view_again || fail "Ctrl+9 after Ctrl++ did not fit the area again"
   # Ctrl+wheel over the middle of the area zooms in: the frame leaves the view.
   xdotool mousemove 300 400 keydown ctrl click 4 click 4 keyup ctrl
   step 1
