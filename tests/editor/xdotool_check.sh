@@ -10,7 +10,7 @@
 #   zoom:  `vexhold --edit LEVEL` on a copy of a "Heel groot" level: the
 #          level area's frame must be in view whole, all four corners; at
 #          100 % (Ctrl+0) it is not; "passend" (Ctrl+9) shows it whole
-#          again; Ctrl++ and Ctrl+wheel zoom in.
+#          again; Ctrl++ and Ctrl+wheel zoom in; the title gains no "*".
 #
 # Every probe reads pixels of a screenshot; the screenshots are left in
 # OUT_DIR, those of a failed attempt in OUT_DIR/failed.
@@ -251,6 +251,10 @@ else
   step 1
   shot wheeled
   if frame_in_view wheeled; then fail "Ctrl+wheel did not zoom in"; fi
+  # Zooming is looking, not editing: the title shows no unsaved change.
+  title=$(xdotool getwindowname "$grid")
+  case $title in *"*") fail "the title shows an unsaved change after zooming: \"$title\"" ;; esac
+  echo "after zooming the title is \"$title\""
   echo "the Heel groot area is in view whole, after --edit and after Ctrl+9"
 fi
 focus "$grid"
