@@ -90,8 +90,17 @@ TEST_F(ZoomedGrid, aClickAtHalfSizePaintsTheBandUnderThePointer) {
   sendMouseMove(cell, {15, 2});  // (30, 4) of the cell: its north band
   EXPECT_EQ(form->state().cellMouseX, 30);
   EXPECT_EQ(form->state().cellMouseY, 4);
-  // The highlight covers the band as drawn at half size.
+  // The highlight covers the band as drawn at half size: view pixels 33..49
+  // across and 25..32 down.
   EXPECT_EQ(form->view().hover, (HoverView{true, 66, 50, 34, 15}));
+  const QImage drawn = form->canvas()->grab().toImage();
+  const auto tinted = [&drawn](int x, int y) {
+    const QColor c = drawn.pixelColor(x, y);
+    return c.blue() < c.red() - 40;
+  };
+  EXPECT_TRUE(tinted(41, 29));
+  EXPECT_FALSE(tinted(41, 36));  // grid y 72: the cell's middle, no band
+  EXPECT_FALSE(tinted(29, 29));  // grid x 58: the band starts at 66
   sendClick(cell, {15, 2});
   EXPECT_EQ(level.grid[21], 2);
   sendMouseMove(cell, {2, 15});  // (4, 30): the west band
