@@ -12,7 +12,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 
-#include "editor/EditorView.h"
+#include "editor/GridGeometry.h"
 #include "frontend/CursorCount.h"
 #include "frontend/SavePath.h"
 #include "level/LevelSizes.h"
@@ -173,17 +173,15 @@ void App::testLevel(bool atPointer) {
   }
   if (atPointer) {
     const auto size = levelSizeOfText(form3_->ComboBox1->currentText().toStdString());
-    const QPoint at = form2_->canvas()->mapFromGlobal(QCursor::pos());
-    const QPoint inView = form2_->scrollArea()->viewport()->mapFromGlobal(QCursor::pos());
+    // The cell under the pointer, through the grid's zoom.
+    const GridPoint at = form2_->gridPointUnder(QCursor::pos());
     const int side = size ? size->side : 0;
-    const int column = at.x() >= 0 ? at.x() / kCellPixels : -1;
-    const int row = at.y() >= 0 ? at.y() / kCellPixels : -1;
-    if (!form2_->scrollArea()->viewport()->rect().contains(inView) || column < 0 || row < 0 ||
-        column >= side || row >= side) {
+    const CellPos cell = at.cellNumber > 0 ? cellOf(at.cellNumber - 1) : CellPos{-1, -1};
+    if (cell.row < 0 || cell.column < 0 || cell.column >= side || cell.row >= side) {
       form3_->ShowStatus("Test hier: wijs eerst met de muis een vakje van het level aan");
       return;
     }
-    testLevelAt(CellPos{row, column});
+    testLevelAt(cell);
     return;
   }
   testLevelAt(std::nullopt);

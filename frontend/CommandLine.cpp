@@ -141,6 +141,8 @@ std::string helpText(std::string_view program) {
       "  Ctrl+Z, Ctrl+Y          undo, redo (also Ctrl+Shift+Z)\n"
       "  right-click, Wissen     remove what stands on a cell\n"
       "  Escape                  cancel a request that waits for its click\n"
+      "  Ctrl+wheel, Ctrl++/-    zoom the grid in and out (Ctrl+= too; the wheel about the pointer)\n"
+      "  Ctrl+0, Ctrl+9          grid at 100 %, or the whole level area in view\n"
       "  Ctrl+Q                  quit (asks first when there are unsaved changes)\n"
       "Unsaved changes are copied to the recovery folder ($XDG_DATA_HOME/vexhold/recovery)\n"
       "within seconds and offered again when the level is next opened.\n";

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "editor/GridGeometry.h"
+#include "editor/widgets/ViewRect.h"
 #include "editor/widgets/hoofdmenu.h"
 #include "level/LevelText.h"
 
@@ -12,11 +13,8 @@ namespace vex {
 
 namespace {
 
-constexpr int kCellPixels = 50;
-
-QRect cellBounds(CellPos cell) {
-  const CanvasPos p = cellCanvasPos(cellNumber(cellIndex(cell.row, cell.column)));
-  return {p.x, p.y, kCellPixels, kCellPixels};
+QRect cellBounds(CellPos cell, int zoomPercent) {
+  return viewRect(cellGridRect(cellNumber(cellIndex(cell.row, cell.column))), zoomPercent);
 }
 
 bool onGrid(CellPos cell) {
@@ -48,16 +46,22 @@ void CheckOverlay::show(const check::CheckResult& result) {
   update();
 }
 
+void CheckOverlay::setZoom(int percent) {
+  zoomPercent_ = percent;
+  if (parentWidget() != nullptr) setGeometry(parentWidget()->rect());
+  update();
+}
+
 void CheckOverlay::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   for (int k = 0; k < kCellCount; ++k) {
     if (result_.reachableCells[static_cast<std::size_t>(k)])
-      painter.fillRect(cellBounds(cellOf(k)), QColor(40, 200, 60, 70));
+      painter.fillRect(cellBounds(cellOf(k), zoomPercent_), QColor(40, 200, 60, 70));
   }
   for (const check::Finding& f : result_.findings) {
     if (!onGrid(f.cell)) continue;
     painter.setPen(QPen(f.warning() ? QColor(220, 30, 30) : QColor(230, 160, 0), 3));
-    painter.drawRect(cellBounds(f.cell).adjusted(2, 2, -2, -2));
+    painter.drawRect(cellBounds(f.cell, zoomPercent_).adjusted(2, 2, -2, -2));
   }
 }
 
@@ -70,6 +74,8 @@ LevelCheckMarks::LevelCheckMarks(const ToolPanelWidgets& panel, Tform2& grid, co
       saveButton_(panel.Button6),
       button_(new QPushButton(QStringLiteral("Controleren"), panel.Button6->parentWidget())),
       overlay_(new CheckOverlay(grid.canvas())) {
+  overlay_->setZoom(grid.zoomPercent());
+  connect(&grid, &Tform2::zoomChanged, overlay_, &CheckOverlay::setZoom);
   button_->setObjectName(QStringLiteral("Controleren"));
   button_->setGeometry(24, 112, 161, 33);
   button_->setVisible(saveButton_->isVisible());

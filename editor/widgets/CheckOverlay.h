@@ -20,19 +20,23 @@ namespace vex {
 
 class Tform2;
 
-// Drawn over the grid's canvas, letting every click through to the cells.
+// Drawn over the grid's canvas at its zoom, letting every click through to
+// the cells.
 class CheckOverlay : public QWidget {
   Q_OBJECT
  public:
   explicit CheckOverlay(QWidget* canvas);
   void show(const check::CheckResult& result);
   const check::CheckResult& shown() const { return result_; }
+  // The canvas was drawn again at another zoom.
+  void setZoom(int percent);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   check::CheckResult result_;
+  int zoomPercent_ = 100;
 };
 
 class LevelCheckMarks : public QObject {

@@ -10,8 +10,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QStyle>
 
 #include "editor/GridGeometry.h"
+#include "editor/widgets/ViewRect.h"
 #include "editor/widgets/hoofdmenu.h"
 #include "level/LevelSizes.h"
 
@@ -30,18 +32,19 @@ int sideOf(float halfExtent) {
 void Tform2::buildComfort() {
   overlay_ = new GridOverlay(view_, canvas_);
   overlay_->raise();
+  addKey(QKeySequence(Qt::CTRL | Qt::Key_Z), &Tform2::undo);
+  addKey(QKeySequence(Qt::CTRL | Qt::Key_Y), &Tform2::redo);
+  addKey(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &Tform2::redo);
+  addKey(QKeySequence(Qt::Key_Escape), &Tform2::cancelRequests);
+}
+
+void Tform2::addKey(const QKeySequence& sequence, void (Tform2::*action)()) {
   // The keys work from the grid and from the launcher's strip alike; a
   // shortcut of a hidden window does not fire, so the game keeps Escape.
-  const auto key = [this](const QKeySequence& sequence, void (Tform2::*action)()) {
-    auto* shortcut = new QShortcut(sequence, this);
-    shortcut->setContext(Qt::ApplicationShortcut);
-    connect(shortcut, &QShortcut::activated, this, action);
-    shortcuts_.push_back(shortcut);
-  };
-  key(QKeySequence(Qt::CTRL | Qt::Key_Z), &Tform2::undo);
-  key(QKeySequence(Qt::CTRL | Qt::Key_Y), &Tform2::redo);
-  key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &Tform2::redo);
-  key(QKeySequence(Qt::Key_Escape), &Tform2::cancelRequests);
+  auto* shortcut = new QShortcut(sequence, this);
+  shortcut->setContext(Qt::ApplicationShortcut);
+  connect(shortcut, &QShortcut::activated, this, action);
+  shortcuts_.push_back(shortcut);
 }
 
 void Tform2::undo() {
@@ -76,14 +79,6 @@ bool Tform2::chooseSize(const QString& text) {
   return taken;
 }
 
-int Tform2::cellAtCanvas(QPoint at) const {
-  if (at.x() < 0 || at.y() < 0) return 0;
-  const int column = at.x() / kCellPixels;
-  const int row = at.y() / kCellPixels;
-  if (column >= kGridSide || row >= kGridSide) return 0;
-  return cellNumber(cellIndex(row, column));
-}
-
 bool Tform2::comfortEvent(const QWidget& cell, int cellNumber, QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -99,13 +94,22 @@ bool Tform2::comfortEvent(const QWidget& cell, int cellNumber, QEvent* event) {
   }
   if (mouse->button() != Qt::LeftButton || cell.rect().contains(at)) return false;
   // Released over another cell: the press's cell gets no click, its object moves.
-  const int target = cellAtCanvas(cell.mapTo(canvas_, at));
+  const int target = gridPointOn(cell, mouse->position()).cellNumber;
   if (pressedCell_ == cellNumber && target != 0) cellDragged(cellNumber, target);
   pressedCell_ = 0;
   return true;
 }
 
 void Tform2::scrollToLevel() {
+  // The fit needs the size of the view: a hidden window fits when it shows.
+  fitWhenShown_ = !isVisible();
+  if (fitWhenShown_) return;
+  const int side = sideOf(state_.halfExtent);
+  // The room of the view less both scroll bars, which the canvas's column
+  // of parked markers may still need.
+  const int bar = scroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
+  const QSize room = scroll_->maximumViewportSize() - QSize(bar, bar);
+  zoomTo(fitZoom((side > 0 ? side : kGridSide) * kCellPixels, room.width(), room.height()), {0, 0});
   // The level's cells start at the canvas's top-left corner.
   scroll_->horizontalScrollBar()->setValue(0);
   scroll_->verticalScrollBar()->setValue(0);
@@ -117,8 +121,9 @@ void Tform2::showComfort() {
     overlay_->update();
   }
   if (state_.halfExtent != shownHalfExtent_) {
-    if (shownHalfExtent_ >= 0 && sideOf(state_.halfExtent) > 0) scrollToLevel();
+    const bool sizeChanged = shownHalfExtent_ >= 0;
     shownHalfExtent_ = state_.halfExtent;
+    if (sizeChanged && sideOf(state_.halfExtent) > 0) scrollToLevel();
   }
   if (panel_.ComboBox1 != nullptr) {
     // After undo the box shows the size in force, without running its handler.
@@ -130,22 +135,28 @@ void Tform2::showComfort() {
     }
   }
   if (panel_.requestText != nullptr) {
-    // A waiting request also says how to drop it.
+    // A waiting request also says how to drop it; a zoom other than 100 %
+    // is named after it.
     QString text = QString::fromStdString(rules_.requestText()).toHtmlEscaped();
     if (rules_.requestPending()) text += " <span style='color:#707070'>(Esc: annuleren)</span>";
+    if (zoomPercent_ != 100)
+      text += QString(text.isEmpty() ? "" : " ") +
+              QString("<span style='color:#707070'>Zoom %1 %</span>").arg(zoomPercent_);
     panel_.requestText->setText(text);
   }
-  // The pointer carries the marker the next click places.
+  // The pointer carries the marker the next click places, at the zoom.
   const MarkerView* pending = rules_.pendingMarker();
   const std::string picture = pending != nullptr ? pending->picture : std::string();
-  if (pending == shownCursor_ && picture == shownCursorPicture_) return;
+  if (pending == shownCursor_ && picture == shownCursorPicture_ && zoomPercent_ == shownCursorZoom_) return;
   shownCursor_ = pending;
   shownCursorPicture_ = picture;
+  shownCursorZoom_ = zoomPercent_;
   if (pending == nullptr || picture.empty()) {
     canvas_->unsetCursor();
     return;
   }
-  const QPixmap marker = pictures_.pixmap(picture).scaled(pending->width, pending->height);
+  const QSize size = viewRect({0, 0, pending->width, pending->height}, zoomPercent_).size();
+  const QPixmap marker = pictures_.pixmap(picture).scaled(size);
   canvas_->setCursor(QCursor(marker, 0, 0));
 }
 

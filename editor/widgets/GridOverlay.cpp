@@ -1,15 +1,28 @@
 #include "editor/widgets/GridOverlay.h"
 
+#include <algorithm>
+
 #include <QPainter>
+
+#include "editor/widgets/ViewRect.h"
 
 namespace vex {
 
 namespace {
 
+QRect markerRect(const MarkerView& m, int zoomPercent) {
+  return viewRect({m.left, m.top, m.width, m.height}, zoomPercent);
+}
+
 // A small white plate with the slot number, in the marker's top-left corner.
-void drawNumber(QPainter& painter, const MarkerView& marker, int number) {
+void drawNumber(QPainter& painter, const MarkerView& marker, int number, int zoomPercent) {
   if (!marker.visible || marker.left >= kGridSide * kCellPixels) return;
-  const QRect plate(marker.left, marker.top, 14, 14);
+  // Smaller with the marker when zoomed out, never too small to read.
+  const int side = std::clamp(viewPixelOf(14, zoomPercent), 10, 14);
+  const QRect plate(markerRect(marker, zoomPercent).topLeft(), QSize(side, side));
+  QFont small = painter.font();
+  small.setPixelSize(side - 3);
+  painter.setFont(small);
   painter.setPen(QPen(Qt::black, 1));
   painter.setBrush(QColor(255, 255, 255, 230));
   painter.drawRect(plate.adjusted(0, 0, -1, -1));
@@ -42,32 +55,39 @@ void GridOverlay::setLevelSide(int side) {
   update();
 }
 
+void GridOverlay::setZoom(int percent) {
+  if (percent == zoomPercent_) return;
+  zoomPercent_ = percent;
+  update();
+}
+
 void GridOverlay::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  const int zoom = zoomPercent_;
   if (side_ > 0) {
+    const QRect area = viewRect({0, 0, side_ * kCellPixels, side_ * kCellPixels}, zoom);
     painter.setPen(QPen(QColor(0, 90, 255), 3));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRect(1, 1, side_ * kCellPixels - 2, side_ * kCellPixels - 2));
+    painter.drawRect(area.adjusted(1, 1, -1, -1));
   }
   for (int i = 0; i < kCellCount; ++i) {
     if (!view_.cells[i].unknown || !view_.cells[i].visible) continue;
-    const int x = kCellPixels * (i % kGridSide);
-    const int y = kCellPixels * (i / kGridSide);
-    drawUnknown(painter, QRect(x, y, kCellPixels, kCellPixels));
+    drawUnknown(painter, viewRect(cellGridRect(cellNumber(i)), zoom));
   }
-  forEachMarker(view_.markers, [&painter](const std::string&, const MarkerView& m) {
+  forEachMarker(view_.markers, [&painter, zoom](const std::string&, const MarkerView& m) {
     if (m.unknown && m.visible)
-      drawUnknown(painter, QRect(m.left, m.top, std::max(m.width, 20), std::max(m.height, 20)));
+      drawUnknown(painter, viewRect({m.left, m.top, std::max(m.width, 20), std::max(m.height, 20)}, zoom));
   });
   for (int i = 0; i < kDoorSlots; ++i) {
-    drawNumber(painter, view_.markers.deur[i], i + 1);
-    drawNumber(painter, view_.markers.deurtrigger[i], i + 1);
+    drawNumber(painter, view_.markers.deur[i], i + 1, zoom);
+    drawNumber(painter, view_.markers.deurtrigger[i], i + 1, zoom);
   }
   const HoverView& hover = view_.hover;
   if (hover.visible) {
     painter.setPen(QPen(QColor(255, 140, 0), 2));
     painter.setBrush(QColor(255, 200, 0, 90));
-    painter.drawRect(QRect(hover.left + 1, hover.top + 1, hover.width - 2, hover.height - 2));
+    painter.drawRect(
+        viewRect({hover.left, hover.top, hover.width, hover.height}, zoom).adjusted(1, 1, -1, -1));
   }
 }
 

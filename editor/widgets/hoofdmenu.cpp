@@ -11,6 +11,7 @@
 
 #include "editor/GridGeometry.h"
 #include "editor/widgets/CellPicture.h"
+#include "editor/widgets/ViewRect.h"
 #include "tools/artgen/windowart/WindowArtResources.h"
 
 namespace vex {
@@ -51,6 +52,7 @@ Tform2::Tform2(LevelData& level, const ToolPanelWidgets& panel, CursorControl& c
   buildMarkers();
   scroll_->setWidget(canvas_);
   buildComfort();
+  buildZoomKeys();
   FormCreate();
 }
 
@@ -61,8 +63,7 @@ void Tform2::buildCells() {
   for (int n = 1; n <= kCellCount; ++n) {
     auto* cell = new CellPicture(n, canvas_);
     cell->setObjectName(QString("Image%1").arg(n));
-    const CanvasPos p = cellCanvasPos(n);
-    cell->setGeometry(p.x, p.y, kCellPixels, kCellPixels);
+    cell->setGeometry(viewRect(cellGridRect(n), zoomPercent_));
     cell->setScaledContents(true);
     // Moves without a button pressed tell the wall tools where the pointer is.
     cell->setMouseTracking(true);
@@ -114,6 +115,9 @@ void Tform2::openLevel(const LevelData& level) {
     if (item < 0) panel_.ComboBox1->setEditText(size);
   }
   showView();
+  // Also when the size is the one shown before: the level may have been
+  // looked at closer.
+  if (state_.halfExtent > 0) scrollToLevel();
 }
 
 void Tform2::cellClicked(int cellNumber) {
@@ -130,11 +134,16 @@ void Tform2::cellMouseMoved(int cellNumber, int x, int y) {
 
 bool Tform2::eventFilter(QObject* watched, QEvent* event) {
   const auto* cell = dynamic_cast<CellPicture*>(watched);
+  // Ctrl+wheel over a cell or anywhere else in the view zooms.
+  if (event->type() == QEvent::Wheel && (cell != nullptr || watched == scroll_->viewport()))
+    return zoomWheel(event);
   if (cell == nullptr) return QWidget::eventFilter(watched, event);
   if (comfortEvent(*cell, cell->cellNumber(), event)) return true;
   if (event->type() == QEvent::MouseMove) {
-    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-    cellMouseMoved(cell->cellNumber(), at.x(), at.y());
+    // The rules know the cell's own 50 pixels, whatever the zoom; with a
+    // button held the pointer may be over another cell by now.
+    const GridPoint at = gridPointOn(*cell, static_cast<QMouseEvent*>(event)->position());
+    cellMouseMoved(at.cellNumber, at.x, at.y);
     return true;
   }
   if (event->type() == QEvent::MouseButtonRelease) {
@@ -158,6 +167,8 @@ void Tform2::showEvent(QShowEvent* event) {
     // A level opened before the window showed is shown from its corner.
     if (state_.halfExtent > 0) scrollToLevel();
   }
+  // A size chosen or a level opened while the window was hidden.
+  if (fitWhenShown_) scrollToLevel();
 }
 
 void Tform2::changeEvent(QEvent* event) {
@@ -205,7 +216,7 @@ void Tform2::showView() {
     }
     if (want.left != shown.left || want.top != shown.top || want.width != shown.width ||
         want.height != shown.height)
-      marker->setGeometry(want.left, want.top, want.width, want.height);
+      marker->setGeometry(viewRect({want.left, want.top, want.width, want.height}, zoomPercent_));
     if (want.visible != shown.visible) marker->setVisible(want.visible);
     shown = want;
   });

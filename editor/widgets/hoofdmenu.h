@@ -1,8 +1,9 @@
 #pragma once
 // The editor grid window "Menu": the 400 cell pictures of the level on a
-// scrollable canvas, with the markers of the placed and pending objects.
-// The editing rules live in EditorRules; this window forwards the pointer
-// and clicks to them and shows the view they keep.
+// scrollable canvas, with the markers of the placed and pending objects,
+// drawn at a zoom. The editing rules live in EditorRules; this window maps
+// the pointer through the zoom (GridGeometry), forwards it and the clicks to
+// them and shows the view they keep.
 
 #include <memory>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "editor/EditorRules.h"
 #include "editor/EditorState.h"
 #include "editor/EditorView.h"
+#include "editor/GridGeometry.h"
 #include "editor/widgets/EditorPictures.h"
 #include "editor/widgets/GridOverlay.h"
 #include "editor/widgets/ToolPanelWidgets.h"
@@ -20,6 +22,7 @@
 #include "platform/CursorControl.h"
 #include "platform/Dialogs.h"
 
+class QKeySequence;
 class QLabel;
 class QScrollArea;
 class QShortcut;
@@ -54,8 +57,24 @@ class Tform2 : public QWidget {
   bool chooseSize(const QString& text);
 
   // Shows `level` (a loaded file) for editing: the grid, the markers and the
-  // size box; see EditorRules::openLevel.
+  // size box; see EditorRules::openLevel. A level larger than the window is
+  // zoomed out to fit.
   void openLevel(const LevelData& level);
+
+  // The zoom of the grid, in percent; a view change only, never an editing
+  // step. Ctrl+wheel zooms about the pointer, Ctrl++ (Ctrl+=) and Ctrl+-
+  // step about the middle of the view, Ctrl+0 goes back to 100 % and
+  // Ctrl+9 fits the level area in the view ("passend").
+  int zoomPercent() const { return zoomPercent_; }
+  // `anchor` is a viewport position that keeps showing the same place.
+  void zoomTo(int percent, QPoint anchor);
+  void zoomIn();
+  void zoomOut();
+  void zoomToHundred();
+  void zoomToFit();
+  // The cell under a screen position and the place inside it (in the
+  // cell's own 50 pixels); cellNumber 0 when the position shows no cell.
+  GridPoint gridPointUnder(QPoint global) const;
 
   // Runs a panel handler: reads the panel's ticks and texts, runs the
   // handler, shows the outcome on the grid and on the panel's tool boxes.
@@ -73,6 +92,9 @@ class Tform2 : public QWidget {
   QScrollArea* scrollArea() const { return scroll_; }
   QWidget* canvas() const { return canvas_; }
   QLabel* cellPicture(int cellNumber) const;  // Image1 .. Image400
+
+ signals:
+  void zoomChanged(int percent);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -92,10 +114,20 @@ class Tform2 : public QWidget {
   // level when its size changes.
   void buildComfort();
   void showComfort();
+  // Zooms out until the level area fits the view when it does not at
+  // 100 %, and scrolls to its corner.
   void scrollToLevel();
-  // The cell under a canvas position; 0 off the grid.
-  int cellAtCanvas(QPoint at) const;
   bool comfortEvent(const QWidget& cell, int cellNumber, QEvent* event);
+  // The zoom (GridZoom.cpp): cells, canvas and overlay at the zoom, and
+  // Ctrl+wheel over the view.
+  void buildZoomKeys();
+  // A key of the grid window that works from the launcher's strip too.
+  void addKey(const QKeySequence& sequence, void (Tform2::*action)());
+  void layOutAtZoom();
+  bool zoomWheel(QEvent* event);
+  QPoint viewCentre() const;
+  // A position inside a cell picture, in its own view pixels.
+  GridPoint gridPointOn(const QWidget& cell, QPointF at) const;
 
   LevelData& level_;
   ToolPanelWidgets panel_;
@@ -122,6 +154,10 @@ class Tform2 : public QWidget {
   float shownHalfExtent_ = -1;
   const MarkerView* shownCursor_ = nullptr;
   std::string shownCursorPicture_;
+  int shownCursorZoom_ = 0;
+  int zoomPercent_ = 100;
+  int wheelRest_ = 0;  // wheel turn short of a whole step
+  bool fitWhenShown_ = false;
 };
 
 }  // namespace vex

@@ -90,8 +90,8 @@ TEST(CommandLine, editGoesWithNoOtherOption) {
 
 TEST(CommandLine, helpNamesTheEditorsKeys) {
   const std::string help = helpText("vexhold");
-  for (const char* key :
-       {"--edit [LEVEL.lvl]", "Ctrl+S", "Ctrl+Shift+S", "F5", "Shift+F5", "Ctrl+Q", "recovery"})
+  for (const char* key : {"--edit [LEVEL.lvl]", "Ctrl+S", "Ctrl+Shift+S", "F5", "Shift+F5", "Ctrl+Q",
+                          "recovery", "Ctrl+wheel", "Ctrl+0", "Ctrl+9"})
     EXPECT_NE(help.find(key), std::string::npos) << key;
 }
 

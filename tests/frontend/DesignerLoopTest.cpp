@@ -619,6 +619,21 @@ TEST(DesignerLoop, testHereTakesTheCellUnderThePointer) {
   EXPECT_EQ(l.app.playedLevel().startPos.z, centre.z);
 }
 
+// At half size the cell under the pointer is the one drawn there, not the
+// one at the same canvas pixel at 100 %.
+TEST(DesignerLoop, testHereTakesTheCellDrawnUnderThePointerAtAZoom) {
+  Loop l;
+  l.editSample();
+  l.app.editorGrid().zoomTo(50, {0, 0});
+  QWidget* canvas = l.app.editorGrid().canvas();
+  QCursor::setPos(canvas->mapToGlobal(QPoint(3 * 25 + 12, 2 * 25 + 12)));
+  l.app.testLevel(true);
+  ASSERT_TRUE(l.app.gameWindow().isVisible());
+  const Vec3 centre = cellCentre(2, 3, 500);
+  EXPECT_EQ(l.app.playedLevel().startPos.x, centre.x);
+  EXPECT_EQ(l.app.playedLevel().startPos.z, centre.z);
+}
+
 TEST(DesignerLoop, testHereOutsideTheLevelStartsNothing) {
   Loop l;
   l.editSample();  // "Groot": ten by ten cells
