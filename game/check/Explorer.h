@@ -113,7 +113,15 @@ class Explorer {
   std::vector<std::uint8_t> finish_;
   std::vector<float> eyes_;
   std::unordered_map<float, std::uint16_t> eyeIndex_;
-  std::unordered_map<std::uint64_t, bool> freeMemo_;  // sensitive places: (point, eye) -> free
+  // Sensitive places: what the probes answered at each eye height, a list per
+  // point (the head's index into memo_, -1 none).
+  struct Memo {
+    std::uint16_t eye = 0;
+    bool free = false;
+    int next = -1;
+  };
+  std::vector<int> memoHead_;
+  std::vector<Memo> memo_;
   std::vector<int> groundOf_;                         // -2 not labelled yet, -1 none
   std::vector<OpenGround> grounds_;
   std::vector<State> lastSeeds_;
