@@ -430,6 +430,8 @@ void Explorer::openDoor(std::size_t slot, float drop) {
   tv::TTVMesh* door = doors_[slot];
   if (door == nullptr) return;
   door->MoveMesh(0, -drop, 0);
+  // The door stays where it is until the next door: indexed with the level.
+  scene_.SettleMovedMeshes();
   // Only the probes that can reach the door's panel may answer otherwise now:
   // the places within the probes' reach of it (it sinks straight down, so it
   // stands over the same ground before and after).

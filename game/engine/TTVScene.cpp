@@ -68,6 +68,14 @@ bool TTVScene::SceneHitTest(Vec3 from, Vec3 to, HitInfo& info, int, int, bool) {
   return true;
 }
 
+void TTVScene::SettleMovedMeshes() {
+  SceneState& s = *state_;
+  if (s.movingMeshes.empty()) return;
+  for (MeshData* mesh : s.movingMeshes) mesh->moving = false;
+  s.movingMeshes.clear();
+  s.gridCurrent = false;
+}
+
 int TTVScene::TextureIndexOf(std::string_view name) const {
   return state_->textures.indexOf(name);
 }

@@ -30,6 +30,11 @@ class TTVScene {
   // Whether the segment meets any face. `info` describes a hit on the segment
   // (the first face found), not necessarily the nearest one.
   bool SceneHitTest(Vec3 from, Vec3 to, HitInfo& info, int, int, bool);
+  // The meshes moved since the hit grid indexed them stay where they are now:
+  // the grid indexes them again, instead of every hit test trying each of
+  // their faces. For a caller that moves a mesh in one go (the level check
+  // sinking a door), not for one that moves it every frame.
+  void SettleMovedMeshes();
 
   // A picture made in memory (generated art, tests) under a name; option as for LoadTexture.
   int LoadTextureImage(std::string_view name, pictures::Image image, int option);

@@ -92,6 +92,27 @@ TEST_F(SceneHitTest, doorIsTestedWhereItIsAfterSinking) {
   EXPECT_FALSE(hits({0, 1, -50}, {100, 1, -50}));  // below the ground now
 }
 
+TEST_F(SceneHitTest, settledDoorIsFoundWhereItStoppedAndCanMoveOn) {
+  TTVMesh& door = mesh("deur1");
+  door.AddWall(3, {.from = {50, 0}, .to = {50, -100}, .height = 100, .altitude = 0, .tiles = {1, 1}});
+  mesh("w").AddWall(0, {.from = {300, 0}, .to = {400, 0}, .height = 100, .altitude = 0, .tiles = {1, 1}});
+  const Vec3 chestFrom{0, 50, -50}, chestTo{100, 50, -50};
+  const Vec3 kneeFrom{0, 30, -50}, kneeTo{100, 30, -50};
+  EXPECT_TRUE(hits(chestFrom, chestTo));
+  door.MoveMesh(0, -60, 0);
+  scene.SettleMovedMeshes();
+  EXPECT_FALSE(hits(chestFrom, chestTo));  // its top is at 40 now
+  EXPECT_TRUE(hits(kneeFrom, kneeTo));
+  EXPECT_TRUE(hits({350, 50, -10}, {350, 50, 10}));  // the rest of the level is still there
+  // Moving again after settling: it is found where it goes.
+  door.MoveMesh(0, 60, 0);
+  EXPECT_TRUE(hits(chestFrom, chestTo));
+  door.MoveMesh(0, -200, 0);
+  scene.SettleMovedMeshes();
+  EXPECT_FALSE(hits(kneeFrom, kneeTo));
+  EXPECT_FALSE(hits({0, 1, -50}, {100, 1, -50}));
+}
+
 TEST_F(SceneHitTest, doorMovedBeforeAnyTestIsFoundAtItsNewPlace) {
   TTVMesh& door = mesh("deur1");
   door.AddWall(3, {.from = {50, 0}, .to = {50, -100}, .height = 100, .altitude = 0, .tiles = {1, 1}});
