@@ -47,10 +47,6 @@ constexpr float kHighestPlainEye = 79.5f;
 // check can miss a way (it never finds one that is not there).
 constexpr std::uint8_t kMostEyesAtAPlace = 2;
 
-bool sameFloat(float a, float b) {
-  return a == b;
-}
-
 }  // namespace
 
 // A place's key in the search: the lattice point and the eye height's index.
@@ -127,6 +123,8 @@ void Explorer::classifyPoints() {
   sensitive_.assign(n, 0);
   freeCache_.assign(n, -1);
   memoHead_.assign(n, -1);
+  memoSlot_.assign(n * kMemoSlots, kNoMemo);
+  bandEyeIndex_.assign(n, -1);
   groundOf_.assign(n, -2);
   bandEye_.assign(n, std::numeric_limits<float>::quiet_NaN());
   bandMask_.assign(n, 0);
@@ -193,15 +191,31 @@ bool Explorer::free(int point, std::uint16_t eyeAt) {
     return freeCache_[p] == 1;
   }
   // Up to eight steps land on a place at the same eye height, and every search
-  // after a door opens comes by again: probed once.
-  for (int k = memoHead_[p]; k >= 0; k = memo_[static_cast<std::size_t>(k)].next) {
-    const Memo& known = memo_[static_cast<std::size_t>(k)];
+  // after a door opens comes by again: probed once. The first few answers at a
+  // place are kept beside it, the rest in a list.
+  const std::size_t first = p * kMemoSlots;
+  std::size_t k = first;
+  for (; k < first + kMemoSlots && memoSlot_[k] != kNoMemo; ++k) {
+    if ((memoSlot_[k] >> 1) == eyeAt) return (memoSlot_[k] & 1u) != 0;
+  }
+  for (int m = memoHead_[p]; m >= 0; m = memo_[static_cast<std::size_t>(m)].next) {
+    const Memo& known = memo_[static_cast<std::size_t>(m)];
     if (known.eye == eyeAt) return known.free;
   }
   const bool isFree = !probesMeet(point, eye);
-  memo_.push_back({eyeAt, isFree, memoHead_[p]});
-  memoHead_[p] = static_cast<int>(memo_.size() - 1);
+  if (k < first + kMemoSlots) {
+    memoSlot_[k] = (std::uint32_t{eyeAt} << 1) | (isFree ? 1u : 0u);
+  } else {
+    memo_.push_back({eyeAt, isFree, memoHead_[p]});
+    memoHead_[p] = static_cast<int>(memo_.size() - 1);
+  }
   return isFree;
+}
+
+std::uint16_t Explorer::bandEyeIndex(int point) {
+  const auto p = static_cast<std::size_t>(point);
+  if (bandEyeIndex_[p] < 0) bandEyeIndex_[p] = eyeIndex(bandEye_[p]);
+  return static_cast<std::uint16_t>(bandEyeIndex_[p]);
 }
 
 std::vector<Explorer::State> Explorer::startSeeds(Vec3 from, float firstEye) {
@@ -350,7 +364,7 @@ void Explorer::search(const std::vector<State>& seeds, Search& s, int stopAtTrig
     for (std::size_t e = 0; e < g.exits.size() && !s.stop; ++e) {
       const Exit exit = grounds_[static_cast<std::size_t>(ground)].exits[e];
       const float band = bandEye_[static_cast<std::size_t>(exit.to)];
-      const std::uint16_t after = std::isnan(band) ? at.eye : eyeIndex(band);
+      const std::uint16_t after = std::isnan(band) ? at.eye : bandEyeIndex(exit.to);
       if (seen(exit.to, after) || crowded(exit.to) || !free(exit.to, at.eye)) continue;
       visit({exit.to, after}, static_cast<std::uint8_t>(exit.step | kFromOpenGround), at.eye);
     }
@@ -377,8 +391,7 @@ void Explorer::search(const std::vector<State>& seeds, Search& s, int stopAtTrig
       if (!lattice_.inside(ni, nj)) continue;
       const int next = lattice_.index(ni, nj);
       const float band = bandEye_[static_cast<std::size_t>(next)];
-      const float after = std::isnan(band) ? eye : band;
-      const std::uint16_t afterIndex = sameFloat(after, eye) ? at.eye : eyeIndex(after);
+      const std::uint16_t afterIndex = std::isnan(band) ? at.eye : bandEyeIndex(next);
       if (seen(next, afterIndex) || crowded(next)) continue;
       if (!free(next, at.eye)) continue;
       visit({next, afterIndex}, static_cast<std::uint8_t>(k + 1), at.eye);
@@ -459,6 +472,7 @@ void Explorer::openDoor(std::size_t slot, float drop) {
       const auto p = static_cast<std::size_t>(lattice_.index(i, j));
       freeCache_[p] = -1;
       memoHead_[p] = -1;
+      std::fill_n(memoSlot_.begin() + static_cast<std::ptrdiff_t>(p * kMemoSlots), kMemoSlots, kNoMemo);
     }
   }
   // Open ground may join up or part where the door stands: labelled afresh.

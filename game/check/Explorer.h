@@ -87,6 +87,7 @@ class Explorer {
   std::uint16_t eyeIndex(float eye);
   bool probesMeet(int point, float eye);
   bool free(int point, std::uint16_t eye);  // eye: an index into eyes_
+  std::uint16_t bandEyeIndex(int point);    // the index of the eye height its stair band gives
   std::vector<State> startSeeds(Vec3 from, float firstEye);
   // Breadth-first from the seeds; stops early once a point on the trigger of
   // `stopAtTrigger` (0-based) is stood on.
@@ -113,15 +114,20 @@ class Explorer {
   std::vector<std::uint8_t> finish_;
   std::vector<float> eyes_;
   std::unordered_map<float, std::uint16_t> eyeIndex_;
-  // Sensitive places: what the probes answered at each eye height, a list per
-  // point (the head's index into memo_, -1 none).
+  // Sensitive places: what the probes answered at each eye height, the first
+  // kMemoSlots beside the point, further ones in a list (the head's index
+  // into memo_, -1 none).
   struct Memo {
     std::uint16_t eye = 0;
     bool free = false;
     int next = -1;
   };
+  static constexpr std::size_t kMemoSlots = 4;
+  static constexpr std::uint32_t kNoMemo = 0xFFFFFFFF;
+  std::vector<std::uint32_t> memoSlot_;  // kMemoSlots a point: eye index * 2 + free, or kNoMemo
   std::vector<int> memoHead_;
   std::vector<Memo> memo_;
+  std::vector<std::int32_t> bandEyeIndex_;  // -1 not looked up yet
   std::vector<int> groundOf_;                         // -2 not labelled yet, -1 none
   std::vector<OpenGround> grounds_;
   std::vector<State> lastSeeds_;
