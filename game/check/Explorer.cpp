@@ -130,15 +130,27 @@ void Explorer::classifyPoints() {
   bandMask_.assign(n, 0);
   triggerMask_.assign(n, 0);
   finish_.assign(n, 0);
+  // The stair bands, slot by slot so that the highest slot holding a point
+  // gives its eye height, as stairEyeHeightAt does; only the points of the
+  // cells around a stair can lie in its band.
+  for (std::size_t s = 0; s < kStairSlots; ++s) {
+    if (level_.stairCode[s] <= 0) continue;
+    const float sx = level_.stairX[s], sz = level_.stairZ[s];
+    const auto [c0, c1] = lattice_.columnsBetween(double{sx} - kCellSize, double{sx} + 2 * kCellSize);
+    const auto [r0, r1] = lattice_.rowsBetween(double{sz} - 2 * kCellSize, double{sz} + kCellSize);
+    for (int j = r0; j <= r1; ++j) {
+      for (int i = c0; i <= c1; ++i) {
+        const auto p = static_cast<std::size_t>(lattice_.index(i, j));
+        const auto eye = stairEyeHeight(level_.stairCode[s], sx, sz, lattice_.xOf(i), lattice_.zOf(j));
+        if (!eye) continue;
+        bandEye_[p] = *eye;
+        bandMask_[p] = static_cast<std::uint8_t>(bandMask_[p] | (1u << s));
+      }
+    }
+  }
   for (std::size_t p = 0; p < n; ++p) {
     const float x = lattice_.x(static_cast<int>(p));
     const float z = lattice_.z(static_cast<int>(p));
-    if (const auto eye = stairEyeHeightAt(level_, x, z)) bandEye_[p] = *eye;
-    for (std::size_t s = 0; s < kStairSlots; ++s) {
-      if (level_.stairCode[s] > 0 &&
-          stairEyeHeight(level_.stairCode[s], level_.stairX[s], level_.stairZ[s], x, z))
-        bandMask_[p] = static_cast<std::uint8_t>(bandMask_[p] | (1u << s));
-    }
     for (std::size_t d = 0; d < kDoorSlots; ++d) {
       if (level_.doorDir[d] > 0 && onTrigger(level_.triggerPos[d].x, level_.triggerPos[d].z, x, z))
         triggerMask_[p] = static_cast<std::uint8_t>(triggerMask_[p] | (1u << d));
