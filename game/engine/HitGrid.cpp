@@ -44,8 +44,9 @@ void setPlaneOf(Vec3 (&corner)[4], Vec3& normal, float& offset, bool& planar) {
     if (std::fabs(dot(normal, c) - offset) > 1e-5f * extent) planar = false;
 }
 
+// Clamped first, the value is at least 0, where truncation is the floor.
 int clampCell(double value, int count) {
-  return static_cast<int>(std::clamp(std::floor(value), 0.0, static_cast<double>(count - 1)));
+  return static_cast<int>(std::clamp(value, 0.0, static_cast<double>(count - 1)));
 }
 
 }  // namespace
