@@ -192,7 +192,7 @@ std::uint16_t Explorer::eyeIndex(float eye) {
 }
 
 bool Explorer::probesMeet(int point, float eye) {
-  return probesMeetLevelAt(scene_, hit_, Vec3{lattice_.x(point), eye, lattice_.z(point)});
+  return anyProbeMeetsLevelAt(scene_, Vec3{lattice_.x(point), eye, lattice_.z(point)});
 }
 
 bool Explorer::free(int point, std::uint16_t eyeAt) {
