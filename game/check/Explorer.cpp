@@ -101,8 +101,9 @@ struct Explorer::Search {
   bool stop = false;
 };
 
-Explorer::Explorer(const LevelData& level, tv::TTVScene& scene, std::array<tv::TTVMesh*, kDoorSlots> doors)
-    : level_(level), scene_(scene), doors_(doors), lattice_(level.levelSize) {
+Explorer::Explorer(const LevelData& level, tv::TTVScene& scene, std::array<tv::TTVMesh*, kDoorSlots> doors,
+                   bool shortcuts)
+    : level_(level), scene_(scene), doors_(doors), lattice_(level.levelSize), shortcuts_(shortcuts) {
   classifyPoints();
 }
 
@@ -192,7 +193,8 @@ std::uint16_t Explorer::eyeIndex(float eye) {
 }
 
 bool Explorer::probesMeet(int point, float eye) {
-  return anyProbeMeetsLevelAt(scene_, Vec3{lattice_.x(point), eye, lattice_.z(point)});
+  const Vec3 at{lattice_.x(point), eye, lattice_.z(point)};
+  return shortcuts_ ? anyProbeMeetsLevelAt(scene_, at) : probesMeetLevelAt(scene_, hit_, at);
 }
 
 bool Explorer::free(int point, std::uint16_t eyeAt) {
@@ -456,12 +458,12 @@ void Explorer::openDoor(std::size_t slot, float drop) {
   if (door == nullptr) return;
   door->MoveMesh(0, -drop, 0);
   // The door stays where it is until the next door: indexed with the level.
-  scene_.SettleMovedMeshes();
+  if (shortcuts_) scene_.SettleMovedMeshes();
   // Only the probes that can reach the door's panel may answer otherwise now:
   // the places within the probes' reach of it (it sinks straight down, so it
-  // stands over the same ground before and after).
+  // stands over the same ground before and after). Where its bounds are not
+  // finite, and the plain way, every answer is forgotten.
   const std::vector<tv::Face> faces = door->Faces();
-  if (faces.empty()) return;
   const Vec3 at = door->Position();
   double west = std::numeric_limits<double>::infinity(), east = -west, south = west, north = -west;
   for (const tv::Face& face : faces) {
@@ -475,7 +477,8 @@ void Explorer::openDoor(std::size_t slot, float drop) {
   const double reach = kProbeReach + kMargin;
   auto [c0, c1] = lattice_.columnsBetween(west - reach, east + reach);
   auto [r0, r1] = lattice_.rowsBetween(south - reach, north + reach);
-  if (!std::isfinite(west) || !std::isfinite(east) || !std::isfinite(south) || !std::isfinite(north)) {
+  if (!shortcuts_ || !std::isfinite(west) || !std::isfinite(east) || !std::isfinite(south) ||
+      !std::isfinite(north)) {
     c0 = r0 = 0;
     c1 = r1 = lattice_.side() - 1;
   }

@@ -51,7 +51,9 @@ class Explorer {
   // How far an opened door is sunk: the frames the route waits on its trigger.
   static constexpr int kOpenFrames = 200;
 
-  Explorer(const LevelData& level, tv::TTVScene& scene, std::array<tv::TTVMesh*, kDoorSlots> doors);
+  // `shortcuts`: see CheckOptions.
+  Explorer(const LevelData& level, tv::TTVScene& scene, std::array<tv::TTVMesh*, kDoorSlots> doors,
+           bool shortcuts = true);
 
   Exploration run();
   // Whether the trigger of `slot` can be stood on once its own door is open
@@ -106,6 +108,7 @@ class Explorer {
   std::array<tv::TTVMesh*, kDoorSlots> doors_;
   Lattice lattice_;
   tv::HitInfo hit_;
+  bool shortcuts_ = true;
   std::vector<std::uint8_t> sensitive_;  // a probe may meet something whose height matters
   std::vector<std::int8_t> freeCache_;   // -1 unknown; for points that are not sensitive
   std::vector<float> bandEye_;           // NaN outside every band
