@@ -237,7 +237,7 @@ bool HitGrid::facesNear(Vec3 lo, Vec3 hi, std::vector<std::uint32_t>& faces) {
 }
 
 bool HitGrid::anyHitAmong(const std::vector<std::uint32_t>& faces, Vec3 from, Vec3 to) {
-  if (!isFinite(from) || !isFinite(to)) return false;
+  if (faces.empty() || !isFinite(from) || !isFinite(to)) return false;
   nextQuery();
   Query q = queryOf(from, to, true);
   for (std::size_t i = 0; i < faces.size() && !q.done(); ++i) testFace(faces[i], q);

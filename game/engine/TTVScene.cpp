@@ -80,7 +80,7 @@ bool TTVScene::SceneHitTest(Vec3 from, Vec3 to, HitInfo& info, int, int, bool) {
 }
 
 bool TTVScene::AnySegmentHits(Vec3 from, std::span<const Vec3> ends) {
-  if (ends.empty()) return false;
+  if (ends.empty() || !isFinite(from)) return false;
   SceneState& s = *state_;
   makeGridCurrent(s);
   Vec3 lo = from, hi = from;
@@ -89,10 +89,12 @@ bool TTVScene::AnySegmentHits(Vec3 from, std::span<const Vec3> ends) {
     hi = {std::max(hi.x, end.x), std::max(hi.y, end.y), std::max(hi.z, end.z)};
   }
   const bool gathered = s.grid.facesNear(lo, hi, nearFaces_);
+  // Nothing near and nothing moving: no segment within the box meets a face.
+  if (gathered && nearFaces_.empty() && s.movingMeshes.empty()) return false;
   for (const Vec3& to : ends) {
-    if (!isFinite(from) || !isFinite(to)) continue;
+    if (!isFinite(to)) continue;
     if (gathered ? s.grid.anyHitAmong(nearFaces_, from, to) : s.grid.anyHit(from, to).has_value()) return true;
-    if (movingMeshHit(s, from, to)) return true;
+    if (!s.movingMeshes.empty() && movingMeshHit(s, from, to)) return true;
   }
   return false;
 }
