@@ -51,9 +51,9 @@ struct Context {
     return *randomChecks;
   }
   // The crowded random levels the check is timed on: the worst of a few
-  // hundred is what the bound of a second is about.
+  // hundred is what the bound of a second is about (about 30 s in all).
   static constexpr std::uint64_t kFirstRandomSeed = 1;
-  static constexpr int kRandomLevels = 200;
+  static constexpr int kRandomLevels = 500;
 
   const std::optional<FrameRates>& frameRates(View view) {
     auto it = rates.find(view);

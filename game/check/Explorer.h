@@ -19,6 +19,12 @@
 // places that join up form a stretch of open ground; a player who enters it
 // with such an eye height can stand anywhere on it with that height, and
 // leaves it by its exits, the steps onto the places around it.
+//
+// What the probes answered at a place and eye height is kept for the whole
+// run. Sinking a door changes the answers only where a probe can reach the
+// door's panel, within 10 units of it along x and z, so only the places
+// there are probed again in the searches after it opens (CheckOptions lets
+// the tests compare this with forgetting every answer).
 
 #include <array>
 #include <cstddef>
