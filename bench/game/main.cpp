@@ -15,8 +15,8 @@
 // one they print "n/a" and the rest is still measured.
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -44,7 +44,7 @@ struct Context {
   DataFiles files;
   std::string screenshot;                           // prefix of the saved frames, if any
   std::map<View, std::optional<FrameRates>> rates;  // measured on first need
-  std::optional<RandomCheckCost> randomChecks;       // measured on first need
+  std::optional<RandomCheckCost> randomChecks;      // measured on first need
 
   const RandomCheckCost& randomCheckCost() {
     if (!randomChecks) randomChecks = millisecondsOfRandomLevelChecks(kFirstRandomSeed, kRandomLevels, files);
@@ -212,7 +212,8 @@ int run(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--write-full-level") return writeFullLevel(argv[2]);
   if (argc == 3 && std::string(argv[1]) == "--logic-frames") return runLogicFramesOnly(std::atoi(argv[2]));
   if (argc == 4 && std::string(argv[1]) == "--check-random") {
-    printRandomLevelChecks(std::strtoull(argv[2], nullptr, 10), std::atoi(argv[3]), DataFiles({VEXHOLD_RUN_DIR}));
+    printRandomLevelChecks(std::strtoull(argv[2], nullptr, 10), std::atoi(argv[3]),
+                           DataFiles({VEXHOLD_RUN_DIR}));
     return 0;
   }
   std::string path = VEXHOLD_BENCH_LEVELS "/full.lvl";

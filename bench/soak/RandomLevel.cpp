@@ -77,7 +77,9 @@ LevelData crowdedLevel(SoakRandom& random) {
   resetToStartValues(level);
   constexpr float kSize = 1000;
   level.levelSize = kSize;
-  auto anyCell = [&random] { return CellPos{random.between(0, kGridSide - 1), random.between(0, kGridSide - 1)}; };
+  auto anyCell = [&random] {
+    return CellPos{random.between(0, kGridSide - 1), random.between(0, kGridSide - 1)};
+  };
   // Floors in patches: each cell mostly takes the level of its north or west neighbour.
   for (int row = 0; row < kGridSide; ++row) {
     for (int column = 0; column < kGridSide; ++column) {

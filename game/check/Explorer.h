@@ -137,7 +137,7 @@ class Explorer {
   std::vector<int> memoHead_;
   std::vector<Memo> memo_;
   std::vector<std::int32_t> bandEyeIndex_;  // -1 not looked up yet
-  std::vector<int> groundOf_;                         // -2 not labelled yet, -1 none
+  std::vector<int> groundOf_;               // -2 not labelled yet, -1 none
   std::vector<OpenGround> grounds_;
   std::vector<State> lastSeeds_;
   std::array<bool, kDoorSlots> opened_{};

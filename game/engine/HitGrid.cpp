@@ -186,12 +186,13 @@ void HitGrid::nextQuery() {
 // The segment's bounds, a little wider so that faces it only touches are still tested.
 HitGrid::Query HitGrid::queryOf(Vec3 from, Vec3 to, bool firstIsEnough) const {
   constexpr float slack = 0.01f;
-  return Query{from,
-               to,
-               {std::min(from.x, to.x) - slack, std::min(from.y, to.y) - slack, std::min(from.z, to.z) - slack},
-               {std::max(from.x, to.x) + slack, std::max(from.y, to.y) + slack, std::max(from.z, to.z) + slack},
-               firstIsEnough,
-               std::nullopt};
+  return Query{
+      from,
+      to,
+      {std::min(from.x, to.x) - slack, std::min(from.y, to.y) - slack, std::min(from.z, to.z) - slack},
+      {std::max(from.x, to.x) + slack, std::max(from.y, to.y) + slack, std::max(from.z, to.z) + slack},
+      firstIsEnough,
+      std::nullopt};
 }
 
 std::optional<float> HitGrid::search(Vec3 from, Vec3 to, bool firstIsEnough) {
@@ -214,16 +215,18 @@ bool HitGrid::facesNear(Vec3 lo, Vec3 hi, std::vector<std::uint32_t>& faces) {
     if (stamp_[face] == query_) return;
     stamp_[face] = query_;
     const WorldFace& f = faces_[face];
-    if (f.hi.x < box.lo.x || f.lo.x > box.hi.x || f.hi.y < box.lo.y || f.lo.y > box.hi.y || f.hi.z < box.lo.z ||
-        f.lo.z > box.hi.z)
+    if (f.hi.x < box.lo.x || f.lo.x > box.hi.x || f.hi.y < box.lo.y || f.lo.y > box.hi.y ||
+        f.hi.z < box.lo.z || f.lo.z > box.hi.z)
       return;
     faces.push_back(face);
   };
   if (nx_ != 0) {
     // The cells as walkCells finds them for each segment's bounds, which lie within the box's.
     const double ox = originX_, oz = originZ_;
-    const int x0 = clampCell((box.lo.x - ox) / kCellSize, nx_), x1 = clampCell((box.hi.x - ox) / kCellSize, nx_);
-    const int z0 = clampCell((box.lo.z - oz) / kCellSize, nz_), z1 = clampCell((box.hi.z - oz) / kCellSize, nz_);
+    const int x0 = clampCell((box.lo.x - ox) / kCellSize, nx_),
+              x1 = clampCell((box.hi.x - ox) / kCellSize, nx_);
+    const int z0 = clampCell((box.lo.z - oz) / kCellSize, nz_),
+              z1 = clampCell((box.hi.z - oz) / kCellSize, nz_);
     if ((x1 - x0 + 1) * (z1 - z0 + 1) > 4) return false;
     for (int z = z0; z <= z1; ++z) {
       for (int x = x0; x <= x1; ++x) {

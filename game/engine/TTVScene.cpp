@@ -93,7 +93,8 @@ bool TTVScene::AnySegmentHits(Vec3 from, std::span<const Vec3> ends) {
   if (gathered && nearFaces_.empty() && s.movingMeshes.empty()) return false;
   for (const Vec3& to : ends) {
     if (!isFinite(to)) continue;
-    if (gathered ? s.grid.anyHitAmong(nearFaces_, from, to) : s.grid.anyHit(from, to).has_value()) return true;
+    if (gathered ? s.grid.anyHitAmong(nearFaces_, from, to) : s.grid.anyHit(from, to).has_value())
+      return true;
     if (!s.movingMeshes.empty() && movingMeshHit(s, from, to)) return true;
   }
   return false;

@@ -237,7 +237,8 @@ TEST(StairBands, lieInTheCellsAroundTheirStair) {
       for (float z = sz - 500; z <= sz + 400; z += 1.25f) {
         if (!stairEyeHeight(code, sx, sz, x, z)) continue;
         ++inBand;
-        EXPECT_TRUE(sx - kCellSize < x && x < sx + 2 * kCellSize && sz - 2 * kCellSize < z && z < sz + kCellSize)
+        EXPECT_TRUE(sx - kCellSize < x && x < sx + 2 * kCellSize && sz - 2 * kCellSize < z &&
+                    z < sz + kCellSize)
             << "code " << code << " at (" << x << ", " << z << ")";
       }
     }

@@ -47,7 +47,8 @@ TEST(CheckShortcuts, giveThePlainAnswersOnCrowdedLevels) {
     // A door whose trigger is stood on opens, and the search runs again.
     for (const std::int32_t dir : level.doorDir) doorsOpened += dir > 0 ? 1 : 0;
     for (const check::Finding& f : check::checkLevel(level).findings) {
-      if (f.kind == check::FindingKind::TriggerUnreachable || f.kind == check::FindingKind::DoorOpensFromBehind)
+      if (f.kind == check::FindingKind::TriggerUnreachable ||
+          f.kind == check::FindingKind::DoorOpensFromBehind)
         --doorsOpened;
     }
   }

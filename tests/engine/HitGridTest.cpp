@@ -160,7 +160,8 @@ TEST(HitGrid, facesGatheredNearAPointGiveEachSegmentAnyHitsAnswer) {
     for (const Vec3 d : {Vec3{10, -20, -10}, Vec3{-10, 20, -10}, Vec3{10, -35, 0}, Vec3{0, -35, 10}}) {
       ends.push_back(from + d);
     }
-    for (int k = 0; k < 4; ++k) ends.push_back(from + Vec3{offset(random), offset(random) * 3, offset(random)});
+    for (int k = 0; k < 4; ++k)
+      ends.push_back(from + Vec3{offset(random), offset(random) * 3, offset(random)});
     Vec3 lo = from, hi = from;
     for (const Vec3& e : ends) {
       lo = {std::min(lo.x, e.x), std::min(lo.y, e.y), std::min(lo.z, e.z)};
@@ -170,8 +171,8 @@ TEST(HitGrid, facesGatheredNearAPointGiveEachSegmentAnyHitsAnswer) {
     for (const Vec3& to : ends) {
       const bool expected = grid.anyHit(from, to).has_value();
       ASSERT_EQ(grid.anyHitAmong(near, from, to), expected)
-          << "from (" << from.x << ", " << from.y << ", " << from.z << ") to (" << to.x << ", " << to.y << ", "
-          << to.z << ")";
+          << "from (" << from.x << ", " << from.y << ", " << from.z << ") to (" << to.x << ", " << to.y
+          << ", " << to.z << ")";
       ++(expected ? hits : misses);
     }
   }

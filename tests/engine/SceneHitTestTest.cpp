@@ -132,7 +132,8 @@ TEST_F(SceneHitTest, segmentsAskedAtOnceAgreeWithEachAskedAlone) {
       for (float z = -120; z <= 20; z += 7.5f) {
         for (const float eye : {25.0f, 40.0f, 70.0f, 110.0f}) {
           const Vec3 from{x, eye, z};
-          const std::vector<Vec3> ends{{x + 10, eye - 35, z}, {x - 10, eye + 20, z - 10}, {x, eye - 35, z + 10}};
+          const std::vector<Vec3> ends{
+              {x + 10, eye - 35, z}, {x - 10, eye + 20, z - 10}, {x, eye - 35, z + 10}};
           EXPECT_TRUE(agree(from, ends)) << x << ", " << eye << ", " << z << " frame " << frame;
           ++checked;
         }

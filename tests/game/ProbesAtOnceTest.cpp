@@ -17,7 +17,8 @@ LevelData crowdedBlock() {
   for (int i = 0; i < 6; ++i) {
     for (int j = 0; j < 6; ++j) {
       const float x = 50.0f + 100.0f * static_cast<float>(i), z = 50.0f + 100.0f * static_cast<float>(j);
-      level.grid[static_cast<std::size_t>(testing::cellAt(x, z))] = cellCode((i + 2 * j) % 4, (i * 5 + j) % 12);
+      level.grid[static_cast<std::size_t>(testing::cellAt(x, z))] =
+          cellCode((i + 2 * j) % 4, (i * 5 + j) % 12);
     }
   }
   for (std::size_t s = 0; s < 4; ++s) {
