@@ -41,11 +41,9 @@ void TTVScene::SetViewFrustum(float fovDegrees, float farDistance) {
   if (std::isfinite(farDistance) && farDistance > 2) state_->camera.farDistance = farDistance;
 }
 
-// The game only asks whether a segment meets the level, so the search stops
-// at the first face it finds: `info` then describes that hit, which is a hit
-// on the segment but not necessarily the nearest one.
 namespace {
 
+// The faces of the meshes moved since the grid indexed them, where they are now.
 std::optional<float> movingMeshHit(const SceneState& s, Vec3 from, Vec3 to) {
   for (const MeshData* mesh : s.movingMeshes) {
     for (const Face& face : mesh->faces) {
@@ -65,6 +63,9 @@ void makeGridCurrent(SceneState& s) {
 
 }  // namespace
 
+// The game only asks whether a segment meets the level, so the search stops
+// at the first face it finds: `info` then describes that hit, which is a hit
+// on the segment but not necessarily the nearest one.
 bool TTVScene::SceneHitTest(Vec3 from, Vec3 to, HitInfo& info, int, int, bool) {
   info = HitInfo{};
   if (!isFinite(from) || !isFinite(to)) return false;
