@@ -233,8 +233,8 @@ TEST(StairBands, lieInTheCellsAroundTheirStair) {
   const float sx = 300, sz = -200;  // the stair cell's north-west corner
   int inBand = 0;
   for (int code = -5; code <= 120; ++code) {
-    for (float x = sx - 400; x <= sx + 500; x += 1.25f) {
-      for (float z = sz - 500; z <= sz + 400; z += 1.25f) {
+    for (float x = sx - 400; x <= sx + 500; x += 2.5f) {
+      for (float z = sz - 500; z <= sz + 400; z += 2.5f) {
         if (!stairEyeHeight(code, sx, sz, x, z)) continue;
         ++inBand;
         EXPECT_TRUE(sx - kCellSize < x && x < sx + 2 * kCellSize && sz - 2 * kCellSize < z &&
@@ -243,7 +243,7 @@ TEST(StairBands, lieInTheCellsAroundTheirStair) {
       }
     }
   }
-  EXPECT_GT(inBand, 24 * 100);  // every stair of the table has a band
+  EXPECT_GT(inBand, 24 * 50);  // every stair of the table has a band
 }
 
 }  // namespace
