@@ -1,6 +1,7 @@
 #include "game/PlayerMotion.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "game/GameplayTables.h"
@@ -13,6 +14,15 @@ bool probesMeetLevelAt(tv::TTVScene& scene, tv::HitInfo& hit, const Vec3& origin
     if (scene.SceneHitTest(origin, end, hit, 1, 3, false)) return true;
   }
   return false;
+}
+
+bool anyProbeMeetsLevelAt(tv::TTVScene& scene, const Vec3& origin) {
+  std::array<Vec3, kPlayerProbeOffsets.size()> ends;
+  for (std::size_t i = 0; i < ends.size(); ++i) {
+    const Vec3& d = kPlayerProbeOffsets[i];
+    ends[i] = Vec3{origin.x + d.x, origin.y + d.y, origin.z + d.z};
+  }
+  return scene.AnySegmentHits(origin, ends);
 }
 
 bool stepCrossesLevel(tv::TTVScene& scene, tv::HitInfo& hit, const Vec3& from, const Vec3& to) {

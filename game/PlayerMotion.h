@@ -16,6 +16,10 @@ namespace vex {
 // Whether any of the eleven probes from an eye at `origin` meets the level.
 bool probesMeetLevelAt(tv::TTVScene& scene, tv::HitInfo& hit, const Vec3& origin);
 
+// The same answer, asked of the scene for all eleven probes at once and
+// without a hit record: cheaper where many places are asked (the level check).
+bool anyProbeMeetsLevelAt(tv::TTVScene& scene, const Vec3& origin);
+
 // Steps up to this long are tested by the probes of the frame alone.
 inline constexpr double kLongestUnsweptStep = 20;
 

@@ -5,6 +5,8 @@
 //                               and PREFIX-overview.png
 //   vexhold-bench --write-full-level PATH   write the full benchmark level
 //   vexhold-bench --logic-frames N     only N frames of game logic (bench/callgrind-logic.sh)
+//   vexhold-bench --check-random FIRST COUNT   check the crowded random levels of these seeds,
+//                               one line each: milliseconds and a digest of the answers
 //   vexhold-bench --draw-only VIEW CASE SECONDS [FRAMES]   only frames of one case
 //                               (start|overview, full|empty), at most FRAMES of them, for a
 //                               profiler (bench/profile-frames.sh, bench/callgrind-frames.sh)
@@ -13,6 +15,7 @@
 // one they print "n/a" and the rest is still measured.
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -41,6 +44,16 @@ struct Context {
   DataFiles files;
   std::string screenshot;                           // prefix of the saved frames, if any
   std::map<View, std::optional<FrameRates>> rates;  // measured on first need
+  std::optional<RandomCheckCost> randomChecks;      // measured on first need
+
+  const RandomCheckCost& randomCheckCost() {
+    if (!randomChecks) randomChecks = millisecondsOfRandomLevelChecks(kFirstRandomSeed, kRandomLevels, files);
+    return *randomChecks;
+  }
+  // The crowded random levels the check is timed on: the worst of a few
+  // hundred is what the bound of a second is about (about 30 s in all).
+  static constexpr std::uint64_t kFirstRandomSeed = 1;
+  static constexpr int kRandomLevels = 500;
 
   const std::optional<FrameRates>& frameRates(View view) {
     auto it = rates.find(view);
@@ -134,6 +147,12 @@ const std::vector<Measurement>& measurements() {
       // The level check: is the finish reachable, and what stands in the way.
       {"check_ms_full",
        [](Context& c, const Results&) { return medianMillisecondsOfLevelCheck(c.level, c.files); }},
+      // ... and on crowded random 20 x 20 levels, one check each: the mean, the
+      // worst, and the seed of the worst (vexhold-bench --check-random SEED 1).
+      {"check_ms_random_mean", [](Context& c, const Results&) { return c.randomCheckCost().meanMs; }},
+      {"check_ms_random_worst", [](Context& c, const Results&) { return c.randomCheckCost().worstMs; }},
+      {"check_random_worst_seed",
+       [](Context& c, const Results&) { return static_cast<double>(c.randomCheckCost().worstSeed); }},
   };
   return table;
 }
@@ -192,6 +211,11 @@ int run(int argc, char** argv) {
   if ((argc == 5 || argc == 6) && std::string(argv[1]) == "--draw-only") return drawOnly(argc, argv);
   if (argc == 3 && std::string(argv[1]) == "--write-full-level") return writeFullLevel(argv[2]);
   if (argc == 3 && std::string(argv[1]) == "--logic-frames") return runLogicFramesOnly(std::atoi(argv[2]));
+  if (argc == 4 && std::string(argv[1]) == "--check-random") {
+    printRandomLevelChecks(std::strtoull(argv[2], nullptr, 10), std::atoi(argv[3]),
+                           DataFiles({VEXHOLD_RUN_DIR}));
+    return 0;
+  }
   std::string path = VEXHOLD_BENCH_LEVELS "/full.lvl";
   std::string screenshot;
   for (int i = 1; i < argc; ++i) {
@@ -201,7 +225,7 @@ int run(int argc, char** argv) {
     else
       path = arg;
   }
-  Context context{LevelData{}, DataFiles({VEXHOLD_RUN_DIR}), screenshot, {}};
+  Context context{LevelData{}, DataFiles({VEXHOLD_RUN_DIR}), screenshot, {}, {}};
   resetToStartValues(context.level);
   if (const auto error = loadLevelFile(path, context.level)) {
     std::fprintf(stderr, "vexhold-bench: %s: %s\n", path.c_str(), error->c_str());

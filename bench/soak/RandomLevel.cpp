@@ -72,4 +72,53 @@ LevelData randomLevel(SoakRandom& random) {
   return level;
 }
 
+LevelData crowdedLevel(SoakRandom& random) {
+  LevelData level;
+  resetToStartValues(level);
+  constexpr float kSize = 1000;
+  level.levelSize = kSize;
+  auto anyCell = [&random] {
+    return CellPos{random.between(0, kGridSide - 1), random.between(0, kGridSide - 1)};
+  };
+  // Floors in patches: each cell mostly takes the level of its north or west neighbour.
+  for (int row = 0; row < kGridSide; ++row) {
+    for (int column = 0; column < kGridSide; ++column) {
+      int floor = random.between(0, 3);
+      if (random.chance(60) && (row > 0 || column > 0)) {
+        const bool north = column == 0 || (row > 0 && random.chance(50));
+        const int from = north ? cellIndex(row - 1, column) : cellIndex(row, column - 1);
+        floor = floorLevelOf(level.grid[static_cast<std::size_t>(from)]);
+      }
+      const int piece = random.chance(30) ? random.between(1, 11) : 0;
+      level.grid[static_cast<std::size_t>(cellIndex(row, column))] = cellCode(floor, piece);
+    }
+  }
+  for (std::size_t i = 0; i < kStairSlots; ++i) {
+    const CellPos at = anyCell();
+    const Vec3 corner = cellNorthWest(at.row, at.column, kSize);
+    level.stairX[i] = corner.x;
+    level.stairZ[i] = corner.z;
+    level.stairCode[i] = stairCode(random.between(0, 3), random.between(1, 6));
+  }
+  for (Vec3& box : level.boxPos) {
+    const CellPos at = anyCell();
+    box = cellNorthWest(at.row, at.column, kSize);
+  }
+  const int doors = random.between(0, kDoorSlots);
+  for (std::size_t i = 0; i < static_cast<std::size_t>(doors); ++i) {
+    const CellPos at = anyCell();
+    const CellPos trigger = anyCell();
+    level.doorPos[i] = cellNorthWest(at.row, at.column, kSize);
+    level.doorDir[i] = random.between(1, 2);
+    level.triggerPos[i] = cellNorthWest(trigger.row, trigger.column, kSize);
+  }
+  const CellPos start = anyCell();
+  const CellPos finish = anyCell();
+  level.startPos = cellCentre(start.row, start.column, kSize);
+  // The start on plain ground, so the player gets going.
+  level.grid[static_cast<std::size_t>(cellIndex(start.row, start.column))] = 0;
+  level.finishPos = cellCentre(finish.row, finish.column, kSize);
+  return level;
+}
+
 }  // namespace vex::soak

@@ -25,4 +25,10 @@ class SoakRandom {
 
 LevelData randomLevel(SoakRandom& random);
 
+// A 20 x 20 level the editor could make, crowded with what makes the player's
+// height matter: raised floors of every level in patches, all eight stairs,
+// all four boxes, doors with their triggers and walls here and there, the
+// start and finish in cells of their own.
+LevelData crowdedLevel(SoakRandom& random);
+
 }  // namespace vex::soak

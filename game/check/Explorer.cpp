@@ -47,10 +47,6 @@ constexpr float kHighestPlainEye = 79.5f;
 // check can miss a way (it never finds one that is not there).
 constexpr std::uint8_t kMostEyesAtAPlace = 2;
 
-bool sameFloat(float a, float b) {
-  return a == b;
-}
-
 }  // namespace
 
 // A place's key in the search: the lattice point and the eye height's index.
@@ -63,7 +59,40 @@ struct Explorer::Search {
     std::uint8_t how = 0;
     std::uint16_t fromEye = 0;
   };
-  std::unordered_map<std::uint64_t, Node> nodes;
+  explicit Search(std::size_t points) : used(points, 0), eyes(points * kSlots), slots(points * kSlots) {}
+  // The node of a place, or none.
+  const Node* find(int point, std::uint16_t eye) const {
+    if (const auto k = slotOf(point, eye)) return &slots[*k];
+    if (overflow.empty()) return nullptr;
+    const auto it = overflow.find(keyOf(point, eye));
+    return it == overflow.end() ? nullptr : &it->second;
+  }
+  // The node of a place, made when it has none.
+  Node& add(int point, std::uint16_t eye) {
+    if (const auto k = slotOf(point, eye)) return slots[*k];
+    const auto p = static_cast<std::size_t>(point);
+    if (used[p] == kSlots) return overflow[keyOf(point, eye)];
+    const std::size_t k = p * kSlots + used[p]++;
+    eyes[k] = eye;
+    return slots[k];
+  }
+  std::optional<std::size_t> slotOf(int point, std::uint16_t eye) const {
+    const auto p = static_cast<std::size_t>(point);
+    for (std::size_t k = p * kSlots; k < p * kSlots + used[p]; ++k) {
+      if (eyes[k] == eye) return k;
+    }
+    return std::nullopt;
+  }
+
+  // A search stands on a place with at most kMostEyesAtAPlace eye heights, so
+  // the places are kept beside their lattice point; the seeds, which are
+  // visited whatever the count, may need the overflow.
+  static constexpr std::size_t kSlots = kMostEyesAtAPlace;
+  std::vector<std::uint8_t> used;
+  std::vector<std::uint16_t> eyes;
+  std::vector<Node> slots;
+  std::unordered_map<std::uint64_t, Node> overflow;
+
   std::unordered_map<std::uint64_t, int> entries;  // (open ground, eye) -> where it was entered
   std::unordered_map<int, bool> groundsMarked;     // open ground already marked as reached
   std::optional<State> finish;
@@ -72,8 +101,9 @@ struct Explorer::Search {
   bool stop = false;
 };
 
-Explorer::Explorer(const LevelData& level, tv::TTVScene& scene, std::array<tv::TTVMesh*, kDoorSlots> doors)
-    : level_(level), scene_(scene), doors_(doors), lattice_(level.levelSize) {
+Explorer::Explorer(const LevelData& level, tv::TTVScene& scene, std::array<tv::TTVMesh*, kDoorSlots> doors,
+                   bool shortcuts)
+    : level_(level), scene_(scene), doors_(doors), lattice_(level.levelSize), shortcuts_(shortcuts) {
   classifyPoints();
 }
 
@@ -93,20 +123,35 @@ void Explorer::classifyPoints() {
   const std::size_t n = lattice_.size();
   sensitive_.assign(n, 0);
   freeCache_.assign(n, -1);
+  memoHead_.assign(n, -1);
+  memoSlot_.assign(n * kMemoSlots, kNoMemo);
+  bandEyeIndex_.assign(n, -1);
   groundOf_.assign(n, -2);
   bandEye_.assign(n, std::numeric_limits<float>::quiet_NaN());
   bandMask_.assign(n, 0);
   triggerMask_.assign(n, 0);
   finish_.assign(n, 0);
+  // The stair bands, slot by slot so that the highest slot holding a point
+  // gives its eye height, as stairEyeHeightAt does; only the points of the
+  // cells around a stair can lie in its band.
+  for (std::size_t s = 0; s < kStairSlots; ++s) {
+    if (level_.stairCode[s] <= 0) continue;
+    const float sx = level_.stairX[s], sz = level_.stairZ[s];
+    const auto [c0, c1] = lattice_.columnsBetween(double{sx} - kCellSize, double{sx} + 2 * kCellSize);
+    const auto [r0, r1] = lattice_.rowsBetween(double{sz} - 2 * kCellSize, double{sz} + kCellSize);
+    for (int j = r0; j <= r1; ++j) {
+      for (int i = c0; i <= c1; ++i) {
+        const auto p = static_cast<std::size_t>(lattice_.index(i, j));
+        const auto eye = stairEyeHeight(level_.stairCode[s], sx, sz, lattice_.xOf(i), lattice_.zOf(j));
+        if (!eye) continue;
+        bandEye_[p] = *eye;
+        bandMask_[p] = static_cast<std::uint8_t>(bandMask_[p] | (1u << s));
+      }
+    }
+  }
   for (std::size_t p = 0; p < n; ++p) {
     const float x = lattice_.x(static_cast<int>(p));
     const float z = lattice_.z(static_cast<int>(p));
-    if (const auto eye = stairEyeHeightAt(level_, x, z)) bandEye_[p] = *eye;
-    for (std::size_t s = 0; s < kStairSlots; ++s) {
-      if (level_.stairCode[s] > 0 &&
-          stairEyeHeight(level_.stairCode[s], level_.stairX[s], level_.stairZ[s], x, z))
-        bandMask_[p] = static_cast<std::uint8_t>(bandMask_[p] | (1u << s));
-    }
     for (std::size_t d = 0; d < kDoorSlots; ++d) {
       if (level_.doorDir[d] > 0 && onTrigger(level_.triggerPos[d].x, level_.triggerPos[d].z, x, z))
         triggerMask_[p] = static_cast<std::uint8_t>(triggerMask_[p] | (1u << d));
@@ -148,7 +193,8 @@ std::uint16_t Explorer::eyeIndex(float eye) {
 }
 
 bool Explorer::probesMeet(int point, float eye) {
-  return probesMeetLevelAt(scene_, hit_, Vec3{lattice_.x(point), eye, lattice_.z(point)});
+  const Vec3 at{lattice_.x(point), eye, lattice_.z(point)};
+  return shortcuts_ ? anyProbeMeetsLevelAt(scene_, at) : probesMeetLevelAt(scene_, hit_, at);
 }
 
 bool Explorer::free(int point, std::uint16_t eyeAt) {
@@ -158,13 +204,32 @@ bool Explorer::free(int point, std::uint16_t eyeAt) {
     if (freeCache_[p] < 0) freeCache_[p] = probesMeet(point, eye) ? 0 : 1;
     return freeCache_[p] == 1;
   }
-  // Up to eight steps land on a place at the same eye height: probed once.
-  const std::uint64_t key = keyOf(point, eyeAt);
-  const auto known = freeMemo_.find(key);
-  if (known != freeMemo_.end()) return known->second;
+  // Up to eight steps land on a place at the same eye height, and every search
+  // after a door opens comes by again: probed once. The first few answers at a
+  // place are kept beside it, the rest in a list.
+  const std::size_t first = p * kMemoSlots;
+  std::size_t k = first;
+  for (; k < first + kMemoSlots && memoSlot_[k] != kNoMemo; ++k) {
+    if ((memoSlot_[k] >> 1) == eyeAt) return (memoSlot_[k] & 1u) != 0;
+  }
+  for (int m = memoHead_[p]; m >= 0; m = memo_[static_cast<std::size_t>(m)].next) {
+    const Memo& known = memo_[static_cast<std::size_t>(m)];
+    if (known.eye == eyeAt) return known.free;
+  }
   const bool isFree = !probesMeet(point, eye);
-  freeMemo_.emplace(key, isFree);
+  if (k < first + kMemoSlots) {
+    memoSlot_[k] = (std::uint32_t{eyeAt} << 1) | (isFree ? 1u : 0u);
+  } else {
+    memo_.push_back({eyeAt, isFree, memoHead_[p]});
+    memoHead_[p] = static_cast<int>(memo_.size() - 1);
+  }
   return isFree;
+}
+
+std::uint16_t Explorer::bandEyeIndex(int point) {
+  const auto p = static_cast<std::size_t>(point);
+  if (bandEyeIndex_[p] < 0) bandEyeIndex_[p] = eyeIndex(bandEye_[p]);
+  return static_cast<std::uint16_t>(bandEyeIndex_[p]);
 }
 
 std::vector<Explorer::State> Explorer::startSeeds(Vec3 from, float firstEye) {
@@ -275,7 +340,7 @@ void Explorer::search(const std::vector<State>& seeds, Search& s, int stopAtTrig
     const auto p = static_cast<std::size_t>(at.point);
     ++places_;
     ++eyesAt[p];
-    auto& node = s.nodes[keyOf(at.point, at.eye)];
+    auto& node = s.add(at.point, at.eye);
     node.fromEye = before;
     if (finish_[p] != 0 && !s.finish) s.finish = at;
     const bool landedAtThisEye = (how & kHowMask) != kSeed && at.eye == before;
@@ -291,7 +356,7 @@ void Explorer::search(const std::vector<State>& seeds, Search& s, int stopAtTrig
   // A place counts as seen too where its stretch of open ground was entered
   // with this eye height.
   auto seen = [&](int point, std::uint16_t eye) {
-    if (s.nodes.count(keyOf(point, eye)) != 0) return true;
+    if (s.find(point, eye) != nullptr) return true;
     const int ground = groundOf_[static_cast<std::size_t>(point)];
     return ground >= 0 && s.entries.count(keyOf(ground, eye)) != 0;
   };
@@ -313,7 +378,7 @@ void Explorer::search(const std::vector<State>& seeds, Search& s, int stopAtTrig
     for (std::size_t e = 0; e < g.exits.size() && !s.stop; ++e) {
       const Exit exit = grounds_[static_cast<std::size_t>(ground)].exits[e];
       const float band = bandEye_[static_cast<std::size_t>(exit.to)];
-      const std::uint16_t after = std::isnan(band) ? at.eye : eyeIndex(band);
+      const std::uint16_t after = std::isnan(band) ? at.eye : bandEyeIndex(exit.to);
       if (seen(exit.to, after) || crowded(exit.to) || !free(exit.to, at.eye)) continue;
       visit({exit.to, after}, static_cast<std::uint8_t>(exit.step | kFromOpenGround), at.eye);
     }
@@ -340,8 +405,7 @@ void Explorer::search(const std::vector<State>& seeds, Search& s, int stopAtTrig
       if (!lattice_.inside(ni, nj)) continue;
       const int next = lattice_.index(ni, nj);
       const float band = bandEye_[static_cast<std::size_t>(next)];
-      const float after = std::isnan(band) ? eye : band;
-      const std::uint16_t afterIndex = sameFloat(after, eye) ? at.eye : eyeIndex(after);
+      const std::uint16_t afterIndex = std::isnan(band) ? at.eye : bandEyeIndex(next);
       if (seen(next, afterIndex) || crowded(next)) continue;
       if (!free(next, at.eye)) continue;
       visit({next, afterIndex}, static_cast<std::uint8_t>(k + 1), at.eye);
@@ -353,8 +417,8 @@ std::vector<RoutePoint> Explorer::pathTo(const Search& s, State goal) {
   std::vector<int> back;  // lattice points, last first
   State at = goal;
   while (true) {
-    const auto node = s.nodes.find(keyOf(at.point, at.eye));
-    if (node == s.nodes.end()) {
+    const Search::Node* node = s.find(at.point, at.eye);
+    if (node == nullptr) {
       // A place of open ground reached with the whole stretch: walk there from
       // where the stretch was entered.
       const int ground = groundOf_[static_cast<std::size_t>(at.point)];
@@ -366,12 +430,12 @@ std::vector<RoutePoint> Explorer::pathTo(const Search& s, State goal) {
       continue;
     }
     back.push_back(at.point);
-    const std::uint8_t how = node->second.how & kHowMask;
+    const std::uint8_t how = node->how & kHowMask;
     if (how == kSeed || how == 0) break;
     const auto& step = kSteps[how - 1u];
     const int before = lattice_.index(lattice_.column(at.point) - step[0], lattice_.row(at.point) - step[1]);
-    const std::uint16_t eyeBefore = node->second.fromEye;
-    if ((node->second.how & kFromOpenGround) != 0) {
+    const std::uint16_t eyeBefore = node->fromEye;
+    if ((node->how & kFromOpenGround) != 0) {
       // Left open ground: walk from where it was entered to the exit.
       const int ground = groundOf_[static_cast<std::size_t>(before)];
       const auto entry = s.entries.find(keyOf(ground, eyeBefore));
@@ -393,17 +457,39 @@ void Explorer::openDoor(std::size_t slot, float drop) {
   tv::TTVMesh* door = doors_[slot];
   if (door == nullptr) return;
   door->MoveMesh(0, -drop, 0);
-  const Vec3& at = level_.doorPos[slot];
+  // The door stays where it is until the next door: indexed with the level.
+  if (shortcuts_) scene_.SettleMovedMeshes();
+  // Only the probes that can reach the door's panel may answer otherwise now:
+  // the places within the probes' reach of it (it sinks straight down, so it
+  // stands over the same ground before and after). Where its bounds are not
+  // finite, and the plain way, every answer is forgotten.
+  const std::vector<tv::Face> faces = door->Faces();
+  const Vec3 at = door->Position();
+  double west = std::numeric_limits<double>::infinity(), east = -west, south = west, north = -west;
+  for (const tv::Face& face : faces) {
+    for (const Vec3& c : face.corner) {
+      west = std::min(west, double{c.x} + at.x);
+      east = std::max(east, double{c.x} + at.x);
+      south = std::min(south, double{c.z} + at.z);
+      north = std::max(north, double{c.z} + at.z);
+    }
+  }
   const double reach = kProbeReach + kMargin;
-  auto [c0, c1] = lattice_.columnsBetween(at.x - reach, at.x + 100 + reach);
-  auto [r0, r1] = lattice_.rowsBetween(at.z - 100 - reach, at.z + reach);
-  if (!std::isfinite(at.x) || !std::isfinite(at.z)) {
+  auto [c0, c1] = lattice_.columnsBetween(west - reach, east + reach);
+  auto [r0, r1] = lattice_.rowsBetween(south - reach, north + reach);
+  if (!shortcuts_ || !std::isfinite(west) || !std::isfinite(east) || !std::isfinite(south) ||
+      !std::isfinite(north)) {
     c0 = r0 = 0;
     c1 = r1 = lattice_.side() - 1;
   }
-  for (int j = r0; j <= r1; ++j)
-    for (int i = c0; i <= c1; ++i) freeCache_[static_cast<std::size_t>(lattice_.index(i, j))] = -1;
-  freeMemo_.clear();
+  for (int j = r0; j <= r1; ++j) {
+    for (int i = c0; i <= c1; ++i) {
+      const auto p = static_cast<std::size_t>(lattice_.index(i, j));
+      freeCache_[p] = -1;
+      memoHead_[p] = -1;
+      std::fill_n(memoSlot_.begin() + static_cast<std::ptrdiff_t>(p * kMemoSlots), kMemoSlots, kNoMemo);
+    }
+  }
   // Open ground may join up or part where the door stands: labelled afresh.
   std::fill(groundOf_.begin(), groundOf_.end(), -2);
   grounds_.clear();
@@ -434,7 +520,7 @@ Exploration Explorer::run() {
 
   while (true) {
     lastSeeds_ = seeds;
-    Search s;
+    Search s(lattice_.size());
     s.reached = &out.reached;
     search(seeds, s);
     if (s.finish && !out.finishReached) {
@@ -466,7 +552,7 @@ Exploration Explorer::run() {
     for (std::size_t d = 0; d < kDoorSlots; ++d) {
       if (opened_[d] || !s.trigger[d]) continue;
       std::vector<std::uint8_t> passed(lattice_.size(), 0);
-      Search leg;
+      Search leg(lattice_.size());
       leg.reached = &passed;
       search({trigger}, leg, static_cast<int>(d));
       if (!leg.trigger[d]) continue;
@@ -488,7 +574,7 @@ bool Explorer::triggerReachableThroughOwnDoor(std::size_t slot) {
   if (doors_[slot] == nullptr || opened_[slot]) return false;
   openDoor(slot, static_cast<float>(kOpenFrames));
   std::vector<std::uint8_t> reached(lattice_.size(), 0);
-  Search s;
+  Search s(lattice_.size());
   s.reached = &reached;
   search(lastSeeds_, s, static_cast<int>(slot));
   openDoor(slot, -static_cast<float>(kOpenFrames));

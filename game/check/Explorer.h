@@ -19,6 +19,12 @@
 // places that join up form a stretch of open ground; a player who enters it
 // with such an eye height can stand anywhere on it with that height, and
 // leaves it by its exits, the steps onto the places around it.
+//
+// What the probes answered at a place and eye height is kept for the whole
+// run. Sinking a door changes the answers only where a probe can reach the
+// door's panel, within 10 units of it along x and z, so only the places
+// there are probed again in the searches after it opens (CheckOptions lets
+// the tests compare this with forgetting every answer).
 
 #include <array>
 #include <cstddef>
@@ -51,7 +57,9 @@ class Explorer {
   // How far an opened door is sunk: the frames the route waits on its trigger.
   static constexpr int kOpenFrames = 200;
 
-  Explorer(const LevelData& level, tv::TTVScene& scene, std::array<tv::TTVMesh*, kDoorSlots> doors);
+  // `shortcuts`: see CheckOptions.
+  Explorer(const LevelData& level, tv::TTVScene& scene, std::array<tv::TTVMesh*, kDoorSlots> doors,
+           bool shortcuts = true);
 
   Exploration run();
   // Whether the trigger of `slot` can be stood on once its own door is open
@@ -87,6 +95,7 @@ class Explorer {
   std::uint16_t eyeIndex(float eye);
   bool probesMeet(int point, float eye);
   bool free(int point, std::uint16_t eye);  // eye: an index into eyes_
+  std::uint16_t bandEyeIndex(int point);    // the index of the eye height its stair band gives
   std::vector<State> startSeeds(Vec3 from, float firstEye);
   // Breadth-first from the seeds; stops early once a point on the trigger of
   // `stopAtTrigger` (0-based) is stood on.
@@ -105,6 +114,7 @@ class Explorer {
   std::array<tv::TTVMesh*, kDoorSlots> doors_;
   Lattice lattice_;
   tv::HitInfo hit_;
+  bool shortcuts_ = true;
   std::vector<std::uint8_t> sensitive_;  // a probe may meet something whose height matters
   std::vector<std::int8_t> freeCache_;   // -1 unknown; for points that are not sensitive
   std::vector<float> bandEye_;           // NaN outside every band
@@ -113,8 +123,21 @@ class Explorer {
   std::vector<std::uint8_t> finish_;
   std::vector<float> eyes_;
   std::unordered_map<float, std::uint16_t> eyeIndex_;
-  std::unordered_map<std::uint64_t, bool> freeMemo_;  // sensitive places: (point, eye) -> free
-  std::vector<int> groundOf_;                         // -2 not labelled yet, -1 none
+  // Sensitive places: what the probes answered at each eye height, the first
+  // kMemoSlots beside the point, further ones in a list (the head's index
+  // into memo_, -1 none).
+  struct Memo {
+    std::uint16_t eye = 0;
+    bool free = false;
+    int next = -1;
+  };
+  static constexpr std::size_t kMemoSlots = 4;
+  static constexpr std::uint32_t kNoMemo = 0xFFFFFFFF;
+  std::vector<std::uint32_t> memoSlot_;  // kMemoSlots a point: eye index * 2 + free, or kNoMemo
+  std::vector<int> memoHead_;
+  std::vector<Memo> memo_;
+  std::vector<std::int32_t> bandEyeIndex_;  // -1 not looked up yet
+  std::vector<int> groundOf_;               // -2 not labelled yet, -1 none
   std::vector<OpenGround> grounds_;
   std::vector<State> lastSeeds_;
   std::array<bool, kDoorSlots> opened_{};

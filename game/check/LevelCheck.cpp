@@ -119,7 +119,7 @@ CellPos cellAt(const LevelData& level, float x, float z) {
   return {whole(row), whole(column)};
 }
 
-CheckResult checkLevel(const LevelData& level, const DataFiles& files) {
+CheckResult checkLevel(const LevelData& level, const DataFiles& files, CheckOptions options) {
   CheckResult result;
   const bool hasFinish = insidePlayArea(level, level.finishPos);
   const bool hasStart = insidePlayArea(level, level.startPos);
@@ -131,7 +131,7 @@ CheckResult checkLevel(const LevelData& level, const DataFiles& files) {
 
   // The enemies neither block nor open anything; the world is built without them.
   auto game = std::make_unique<HeadlessGame>(withoutEnemies(level), files);
-  Explorer explorer(game->level, *game->session.scene, doorPanels(*game));
+  Explorer explorer(game->level, *game->session.scene, doorPanels(*game), options.shortcuts);
   const Exploration found = explorer.run();
   result.placesExplored = found.places;
   if (found.startStuck)

@@ -52,8 +52,18 @@ struct CheckResult {
   bool hasWarnings() const;
 };
 
+// How the check saves work. Every way gives the same answers; the tests hold
+// the quick way to the plain one.
+struct CheckOptions {
+  // false: the plain way, each probe asked on its own with the player's own
+  // probe test, every probe answer forgotten when a door opens, a sunk door
+  // tried face by face by every probe.
+  bool shortcuts = true;
+};
+
 // Runs the check. `files` only gives the world its pictures; the check needs none.
-CheckResult checkLevel(const LevelData& level, const DataFiles& files = DataFiles());
+CheckResult checkLevel(const LevelData& level, const DataFiles& files = DataFiles(),
+                       CheckOptions options = {});
 
 // The cell that holds a world position (x, z): the cell's west and north edges
 // belong to it, as the editor stores corners.

@@ -44,8 +44,9 @@ void setPlaneOf(Vec3 (&corner)[4], Vec3& normal, float& offset, bool& planar) {
     if (std::fabs(dot(normal, c) - offset) > 1e-5f * extent) planar = false;
 }
 
+// Clamped first, the value is at least 0, where truncation is the floor.
 int clampCell(double value, int count) {
-  return static_cast<int>(std::clamp(std::floor(value), 0.0, static_cast<double>(count - 1)));
+  return static_cast<int>(std::clamp(value, 0.0, static_cast<double>(count - 1)));
 }
 
 }  // namespace
@@ -175,24 +176,75 @@ std::optional<float> HitGrid::anyHit(Vec3 from, Vec3 to) {
   return search(from, to, true);
 }
 
-std::optional<float> HitGrid::search(Vec3 from, Vec3 to, bool firstIsEnough) {
-  if (!isFinite(from) || !isFinite(to)) return std::nullopt;
+void HitGrid::nextQuery() {
   if (++query_ == 0) {  // the counter wrapped: forget every old stamp
     std::fill(stamp_.begin(), stamp_.end(), 0);
     query_ = 1;
   }
-  // The segment's bounds, a little wider so that faces it only touches are still tested.
+}
+
+// The segment's bounds, a little wider so that faces it only touches are still tested.
+HitGrid::Query HitGrid::queryOf(Vec3 from, Vec3 to, bool firstIsEnough) const {
   constexpr float slack = 0.01f;
-  Query q{from,
-          to,
-          {std::min(from.x, to.x) - slack, std::min(from.y, to.y) - slack, std::min(from.z, to.z) - slack},
-          {std::max(from.x, to.x) + slack, std::max(from.y, to.y) + slack, std::max(from.z, to.z) + slack},
-          firstIsEnough,
-          std::nullopt};
+  return Query{
+      from,
+      to,
+      {std::min(from.x, to.x) - slack, std::min(from.y, to.y) - slack, std::min(from.z, to.z) - slack},
+      {std::max(from.x, to.x) + slack, std::max(from.y, to.y) + slack, std::max(from.z, to.z) + slack},
+      firstIsEnough,
+      std::nullopt};
+}
+
+std::optional<float> HitGrid::search(Vec3 from, Vec3 to, bool firstIsEnough) {
+  if (!isFinite(from) || !isFinite(to)) return std::nullopt;
+  nextQuery();
+  Query q = queryOf(from, to, firstIsEnough);
   // The cells first: the walls near a probe are what it meets most often.
   walkCells(q);
   for (std::size_t i = 0; i < loose_.size() && !q.done(); ++i) testFace(loose_[i], q);
   return q.best;
+}
+
+bool HitGrid::facesNear(Vec3 lo, Vec3 hi, std::vector<std::uint32_t>& faces) {
+  faces.clear();
+  if (!isFinite(lo) || !isFinite(hi)) return false;
+  // A query of the box's corners has the bounds of every segment within it, widened alike.
+  const Query box = queryOf(lo, hi, false);
+  nextQuery();
+  const auto near = [&](std::uint32_t face) {
+    if (stamp_[face] == query_) return;
+    stamp_[face] = query_;
+    const WorldFace& f = faces_[face];
+    if (f.hi.x < box.lo.x || f.lo.x > box.hi.x || f.hi.y < box.lo.y || f.lo.y > box.hi.y ||
+        f.hi.z < box.lo.z || f.lo.z > box.hi.z)
+      return;
+    faces.push_back(face);
+  };
+  if (nx_ != 0) {
+    // The cells as walkCells finds them for each segment's bounds, which lie within the box's.
+    const double ox = originX_, oz = originZ_;
+    const int x0 = clampCell((box.lo.x - ox) / kCellSize, nx_),
+              x1 = clampCell((box.hi.x - ox) / kCellSize, nx_);
+    const int z0 = clampCell((box.lo.z - oz) / kCellSize, nz_),
+              z1 = clampCell((box.hi.z - oz) / kCellSize, nz_);
+    if ((x1 - x0 + 1) * (z1 - z0 + 1) > 4) return false;
+    for (int z = z0; z <= z1; ++z) {
+      for (int x = x0; x <= x1; ++x) {
+        const std::size_t cell = static_cast<std::size_t>(z) * nx_ + x;
+        for (std::uint32_t i = cellStart_[cell]; i < cellStart_[cell + 1]; ++i) near(cellFaces_[i]);
+      }
+    }
+  }
+  for (const std::uint32_t face : loose_) near(face);
+  return true;
+}
+
+bool HitGrid::anyHitAmong(const std::vector<std::uint32_t>& faces, Vec3 from, Vec3 to) {
+  if (faces.empty() || !isFinite(from) || !isFinite(to)) return false;
+  nextQuery();
+  Query q = queryOf(from, to, true);
+  for (std::size_t i = 0; i < faces.size() && !q.done(); ++i) testFace(faces[i], q);
+  return q.best.has_value();
 }
 
 // Visits, in order, every cell the segment's x/z shadow crosses inside the

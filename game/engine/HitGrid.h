@@ -31,6 +31,15 @@ class HitGrid {
   // question costs less. Hits and misses agree with nearestHit.
   std::optional<float> anyHit(Vec3 from, Vec3 to);
 
+  // For many segments within one box: the indexed faces whose bounds come
+  // within the query slack of the box, gathered once (false when the box
+  // spans more than four cells, where the walk of each segment does better).
+  // anyHitAmong then gives each segment within the box the same yes/no as
+  // anyHit: a face that anyHit would test and not reject by its bounds is
+  // one of them.
+  bool facesNear(Vec3 lo, Vec3 hi, std::vector<std::uint32_t>& faces);
+  bool anyHitAmong(const std::vector<std::uint32_t>& faces, Vec3 from, Vec3 to);
+
   int cellsX() const { return nx_; }
   int cellsZ() const { return nz_; }
   std::size_t looseFaces() const { return loose_.size(); }
@@ -61,6 +70,8 @@ class HitGrid {
   void testFace(std::uint32_t face, Query& q);
   void testCell(std::size_t cell, Query& q);
   void walkCells(Query& q);
+  Query queryOf(Vec3 from, Vec3 to, bool firstIsEnough) const;
+  void nextQuery();
 
   float originX_ = 0, originZ_ = 0;
   int nx_ = 0, nz_ = 0;

@@ -1,5 +1,6 @@
 #include "game/engine/TTVScene.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/VecMath.h"
@@ -40,6 +41,28 @@ void TTVScene::SetViewFrustum(float fovDegrees, float farDistance) {
   if (std::isfinite(farDistance) && farDistance > 2) state_->camera.farDistance = farDistance;
 }
 
+namespace {
+
+// The faces of the meshes moved since the grid indexed them, where they are now.
+std::optional<float> movingMeshHit(const SceneState& s, Vec3 from, Vec3 to) {
+  for (const MeshData* mesh : s.movingMeshes) {
+    for (const Face& face : mesh->faces) {
+      Vec3 corner[4];
+      for (int i = 0; i < 4; ++i) corner[i] = face.corner[i] + mesh->position;
+      if (const auto hit = segmentQuad(from, to, corner)) return hit;
+    }
+  }
+  return std::nullopt;
+}
+
+void makeGridCurrent(SceneState& s) {
+  if (s.gridCurrent) return;
+  s.grid.build(s.meshPointers());
+  s.gridCurrent = true;
+}
+
+}  // namespace
+
 // The game only asks whether a segment meets the level, so the search stops
 // at the first face it finds: `info` then describes that hit, which is a hit
 // on the segment but not necessarily the nearest one.
@@ -47,25 +70,43 @@ bool TTVScene::SceneHitTest(Vec3 from, Vec3 to, HitInfo& info, int, int, bool) {
   info = HitInfo{};
   if (!isFinite(from) || !isFinite(to)) return false;
   SceneState& s = *state_;
-  if (!s.gridCurrent) {
-    s.grid.build(s.meshPointers());
-    s.gridCurrent = true;
-  }
+  makeGridCurrent(s);
   std::optional<float> hit = s.grid.anyHit(from, to);
-  for (std::size_t m = 0; m < s.movingMeshes.size() && !hit; ++m) {
-    const MeshData& mesh = *s.movingMeshes[m];
-    for (const Face& face : mesh.faces) {
-      Vec3 corner[4];
-      for (int i = 0; i < 4; ++i) corner[i] = face.corner[i] + mesh.position;
-      hit = segmentQuad(from, to, corner);
-      if (hit) break;
-    }
-  }
+  if (!hit) hit = movingMeshHit(s, from, to);
   if (!hit) return false;
   info.hit = true;
   info.point = from + (to - from) * *hit;
   info.distance = length(to - from) * *hit;
   return true;
+}
+
+bool TTVScene::AnySegmentHits(Vec3 from, std::span<const Vec3> ends) {
+  if (ends.empty() || !isFinite(from)) return false;
+  SceneState& s = *state_;
+  makeGridCurrent(s);
+  Vec3 lo = from, hi = from;
+  for (const Vec3& end : ends) {
+    lo = {std::min(lo.x, end.x), std::min(lo.y, end.y), std::min(lo.z, end.z)};
+    hi = {std::max(hi.x, end.x), std::max(hi.y, end.y), std::max(hi.z, end.z)};
+  }
+  const bool gathered = s.grid.facesNear(lo, hi, nearFaces_);
+  // Nothing near and nothing moving: no segment within the box meets a face.
+  if (gathered && nearFaces_.empty() && s.movingMeshes.empty()) return false;
+  for (const Vec3& to : ends) {
+    if (!isFinite(to)) continue;
+    if (gathered ? s.grid.anyHitAmong(nearFaces_, from, to) : s.grid.anyHit(from, to).has_value())
+      return true;
+    if (!s.movingMeshes.empty() && movingMeshHit(s, from, to)) return true;
+  }
+  return false;
+}
+
+void TTVScene::SettleMovedMeshes() {
+  SceneState& s = *state_;
+  if (s.movingMeshes.empty()) return;
+  for (MeshData* mesh : s.movingMeshes) mesh->moving = false;
+  s.movingMeshes.clear();
+  s.gridCurrent = false;
 }
 
 int TTVScene::TextureIndexOf(std::string_view name) const {

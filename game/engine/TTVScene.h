@@ -3,7 +3,9 @@
 // all its meshes through a uniform grid, so their cost does not grow with the
 // number of cells.
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +32,15 @@ class TTVScene {
   // Whether the segment meets any face. `info` describes a hit on the segment
   // (the first face found), not necessarily the nearest one.
   bool SceneHitTest(Vec3 from, Vec3 to, HitInfo& info, int, int, bool);
+  // The meshes moved since the hit grid indexed them stay where they are now:
+  // the grid indexes them again, instead of every hit test trying each of
+  // their faces. For a caller that moves a mesh in one go (the level check
+  // sinking a door), not for one that moves it every frame.
+  void SettleMovedMeshes();
+  // Whether any of the segments from `from` to each of `ends` meets a face:
+  // the same answer as SceneHitTest on each in turn, with the faces near the
+  // segments gathered once for all of them (the player's probes from one eye).
+  bool AnySegmentHits(Vec3 from, std::span<const Vec3> ends);
 
   // A picture made in memory (generated art, tests) under a name; option as for LoadTexture.
   int LoadTextureImage(std::string_view name, pictures::Image image, int option);
@@ -45,6 +56,7 @@ class TTVScene {
 
  private:
   std::unique_ptr<SceneState> state_;
+  std::vector<std::uint32_t> nearFaces_;  // AnySegmentHits' gathered faces, kept for the next call
 };
 
 }  // namespace vex::tv

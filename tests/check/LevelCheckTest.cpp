@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "MapLevels.h"
+#include "game/GameplayTables.h"
 #include "game/HeadlessGame.h"
 #include "game/check/LevelCheck.h"
 #include "game/check/RouteDemo.h"
@@ -225,6 +226,25 @@ TEST_P(KnownLevel, hasItsKnownAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(Table, KnownLevel, ::testing::ValuesIn(kCases),
                          [](const auto& level) { return std::string(level.param.name); });
+
+// The check looks for a stair's band only in the cells around the stair's
+// own: west and north of its corner by a cell, east and south by two.
+TEST(StairBands, lieInTheCellsAroundTheirStair) {
+  const float sx = 300, sz = -200;  // the stair cell's north-west corner
+  int inBand = 0;
+  for (int code = -5; code <= 120; ++code) {
+    for (float x = sx - 400; x <= sx + 500; x += 2.5f) {
+      for (float z = sz - 500; z <= sz + 400; z += 2.5f) {
+        if (!stairEyeHeight(code, sx, sz, x, z)) continue;
+        ++inBand;
+        EXPECT_TRUE(sx - kCellSize < x && x < sx + 2 * kCellSize && sz - 2 * kCellSize < z &&
+                    z < sz + kCellSize)
+            << "code " << code << " at (" << x << ", " << z << ")";
+      }
+    }
+  }
+  EXPECT_GT(inBand, 24 * 50);  // every stair of the table has a band
+}
 
 }  // namespace
 }  // namespace vex

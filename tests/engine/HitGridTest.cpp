@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <random>
 
+#include "common/VecMath.h"
 #include "game/engine/SegmentTests.h"
 
 namespace vex::tv {
@@ -130,6 +134,53 @@ TEST(HitGrid, anyHitAgreesOnHitsAndReportsAFaceReallyMet) {
   }
   EXPECT_GT(hits, 300);
   EXPECT_GT(notNearest, 0);  // the search really does stop early sometimes
+}
+
+// Many short segments from one point, as the player's probes: with the faces
+// near them gathered once, each gets anyHit's answer. Points on and just
+// beside the cell lines and the walls, and random ones.
+TEST(HitGrid, facesGatheredNearAPointGiveEachSegmentAnyHitsAnswer) {
+  const auto meshes = level(1000);
+  HitGrid grid;
+  grid.build(pointers(meshes));
+  std::mt19937 random(17);
+  std::uniform_real_distribution<float> coordinate(-1100, 1100), height(-10, 120), offset(-10, 10);
+  std::vector<Vec3> origins;
+  for (float x = -1000; x <= 1000; x += 100) {
+    for (const float dx : {0.0f, 0.005f, -0.005f, 2.5f, 10.0f, -10.0f}) {
+      origins.push_back({x + dx, 40, x / 2 + 1.25f});
+      origins.push_back({x / 3 + 1.25f, 70, x + dx});
+    }
+  }
+  for (int i = 0; i < 1500; ++i) origins.push_back({coordinate(random), height(random), coordinate(random)});
+  std::vector<std::uint32_t> near;
+  int hits = 0, misses = 0;
+  for (const Vec3& from : origins) {
+    std::vector<Vec3> ends;
+    for (const Vec3 d : {Vec3{10, -20, -10}, Vec3{-10, 20, -10}, Vec3{10, -35, 0}, Vec3{0, -35, 10}}) {
+      ends.push_back(from + d);
+    }
+    for (int k = 0; k < 4; ++k)
+      ends.push_back(from + Vec3{offset(random), offset(random) * 3, offset(random)});
+    Vec3 lo = from, hi = from;
+    for (const Vec3& e : ends) {
+      lo = {std::min(lo.x, e.x), std::min(lo.y, e.y), std::min(lo.z, e.z)};
+      hi = {std::max(hi.x, e.x), std::max(hi.y, e.y), std::max(hi.z, e.z)};
+    }
+    ASSERT_TRUE(grid.facesNear(lo, hi, near));
+    for (const Vec3& to : ends) {
+      const bool expected = grid.anyHit(from, to).has_value();
+      ASSERT_EQ(grid.anyHitAmong(near, from, to), expected)
+          << "from (" << from.x << ", " << from.y << ", " << from.z << ") to (" << to.x << ", " << to.y
+          << ", " << to.z << ")";
+      ++(expected ? hits : misses);
+    }
+  }
+  EXPECT_GT(hits, 1000);
+  EXPECT_GT(misses, 1000);
+  // A box wider than four cells is left to the segments' own walks.
+  EXPECT_FALSE(grid.facesNear({-500, 0, -500}, {500, 100, 500}, near));
+  EXPECT_FALSE(grid.facesNear({0, 0, 0}, {std::numeric_limits<float>::infinity(), 0, 0}, near));
 }
 
 TEST(HitGrid, segmentsAlongCellLinesFindWallsOnThem) {

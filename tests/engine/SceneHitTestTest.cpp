@@ -92,6 +92,61 @@ TEST_F(SceneHitTest, doorIsTestedWhereItIsAfterSinking) {
   EXPECT_FALSE(hits({0, 1, -50}, {100, 1, -50}));  // below the ground now
 }
 
+TEST_F(SceneHitTest, settledDoorIsFoundWhereItStoppedAndCanMoveOn) {
+  TTVMesh& door = mesh("deur1");
+  door.AddWall(3, {.from = {50, 0}, .to = {50, -100}, .height = 100, .altitude = 0, .tiles = {1, 1}});
+  mesh("w").AddWall(0, {.from = {300, 0}, .to = {400, 0}, .height = 100, .altitude = 0, .tiles = {1, 1}});
+  const Vec3 chestFrom{0, 50, -50}, chestTo{100, 50, -50};
+  const Vec3 kneeFrom{0, 30, -50}, kneeTo{100, 30, -50};
+  EXPECT_TRUE(hits(chestFrom, chestTo));
+  door.MoveMesh(0, -60, 0);
+  scene.SettleMovedMeshes();
+  EXPECT_FALSE(hits(chestFrom, chestTo));  // its top is at 40 now
+  EXPECT_TRUE(hits(kneeFrom, kneeTo));
+  EXPECT_TRUE(hits({350, 50, -10}, {350, 50, 10}));  // the rest of the level is still there
+  // Moving again after settling: it is found where it goes.
+  door.MoveMesh(0, 60, 0);
+  EXPECT_TRUE(hits(chestFrom, chestTo));
+  door.MoveMesh(0, -200, 0);
+  scene.SettleMovedMeshes();
+  EXPECT_FALSE(hits(kneeFrom, kneeTo));
+  EXPECT_FALSE(hits({0, 1, -50}, {100, 1, -50}));
+}
+
+// Segments from one point asked at once: any of them meets a face exactly
+// when one of them does for SceneHitTest, a door moving past included.
+TEST_F(SceneHitTest, segmentsAskedAtOnceAgreeWithEachAskedAlone) {
+  mesh("w").AddWall(0, {.from = {0, 0}, .to = {100, 0}, .height = 100, .altitude = 0, .tiles = {1, 1}});
+  mesh("userfloor1").AddFloor(0, 100, 0, 0, -100, 30, 1, 1, 0, false);
+  TTVMesh& door = mesh("deur1");
+  door.AddWall(3, {.from = {50, 0}, .to = {50, -100}, .height = 100, .altitude = 0, .tiles = {1, 1}});
+  const float inf = std::numeric_limits<float>::infinity();
+  auto agree = [this](Vec3 from, const std::vector<Vec3>& ends) {
+    bool alone = false;
+    for (const Vec3& to : ends) alone = alone || hits(from, to);
+    return scene.AnySegmentHits(from, ends) == alone;
+  };
+  int checked = 0;
+  for (int frame = 0; frame < 12; ++frame) {
+    for (float x = -20; x <= 120; x += 7.5f) {
+      for (float z = -120; z <= 20; z += 7.5f) {
+        for (const float eye : {25.0f, 40.0f, 70.0f, 110.0f}) {
+          const Vec3 from{x, eye, z};
+          const std::vector<Vec3> ends{
+              {x + 10, eye - 35, z}, {x - 10, eye + 20, z - 10}, {x, eye - 35, z + 10}};
+          EXPECT_TRUE(agree(from, ends)) << x << ", " << eye << ", " << z << " frame " << frame;
+          ++checked;
+        }
+      }
+    }
+    door.MoveMesh(0, -10, 0);
+  }
+  EXPECT_GT(checked, 1000);
+  EXPECT_FALSE(scene.AnySegmentHits({50, 50, -50}, {}));
+  EXPECT_TRUE(agree({50, 50, -10}, {{inf, 50, 10}, {50, 50, 10}}));
+  EXPECT_TRUE(agree({50, 50, -10}, {{inf, 50, 10}}));
+}
+
 TEST_F(SceneHitTest, doorMovedBeforeAnyTestIsFoundAtItsNewPlace) {
   TTVMesh& door = mesh("deur1");
   door.AddWall(3, {.from = {50, 0}, .to = {50, -100}, .height = 100, .altitude = 0, .tiles = {1, 1}});
