@@ -24,6 +24,9 @@ if [ ! -x "$bench" ]; then
 fi
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
+# Mesa keeps compiled shaders on disk: the first run would compile them and the
+# second find them, which alone moves the figure by tens of millions.
+export MESA_SHADER_CACHE_DISABLE=true
 count() { # frames -> total instructions of every thread
   (cd "$(dirname "$bench")" &&
     xvfb-run -a -s "-screen 0 1600x1000x24" valgrind --tool=callgrind --callgrind-out-file="$out/cg.$1" \

@@ -49,10 +49,34 @@ void CoarseDepth::addFaces(const std::vector<Face>& faces, Vec3 position) {
 
 void CoarseDepth::addQuad(const Vec3 (&corner)[4]) {
   if (!flat(corner)) return;
-  const int n = corner[3] == corner[2] ? 3 : 4;
-  ScreenPoint p[4];
-  for (int i = 0; i < n; ++i)
-    if (!project(corner[i], p[i])) return;
+  // Only the part before the eye's near plane is kept: a face reaching behind
+  // the eye, like the ground under it or a wall beside it, still hides what
+  // lies beyond the part of it that is seen.
+  constexpr int kMaxCorners = 5;  // a quad cut by one plane
+  const int corners = corner[3] == corner[2] ? 3 : 4;
+  std::array<float, 4> clip[4];
+  for (int i = 0; i < corners; ++i) clip[i] = transform(viewProjection_, corner[i]);
+  const auto before = [](const std::array<float, 4>& v) { return v[2] + v[3] - 2e-3f; };
+  std::array<float, 4> kept[kMaxCorners];
+  int n = 0;
+  for (int i = 0; i < corners; ++i) {
+    const auto &a = clip[i], &b = clip[(i + 1) % corners];
+    const float da = before(a), db = before(b);
+    if (!std::isfinite(da) || !std::isfinite(db)) return;
+    if (da >= 0) kept[n++] = a;
+    if ((da >= 0) != (db >= 0)) {
+      const float t = da / (da - db);
+      for (std::size_t c = 0; c < 4; ++c) kept[n][c] = a[c] + (b[c] - a[c]) * t;
+      ++n;
+    }
+  }
+  if (n < 3) return;
+  ScreenPoint p[kMaxCorners];
+  for (int i = 0; i < n; ++i) {
+    const auto& v = kept[i];
+    p[i] = {(v[0] / v[3] * 0.5f + 0.5f) * kWidth, (v[1] / v[3] * 0.5f + 0.5f) * kHeight, v[2] / v[3]};
+    if (!std::isfinite(p[i].x) || !std::isfinite(p[i].y) || !std::isfinite(p[i].z)) return;
+  }
 
   // Orientation from the signed area; a convex outline turns the same way at every corner.
   float area = 0;
@@ -89,7 +113,7 @@ void CoarseDepth::addQuad(const Vec3 (&corner)[4]) {
 
   // A point counts as inside only a little way in from every edge, so that a
   // face merely touching a cell's corner never claims the cell.
-  float margin[4];
+  float margin[kMaxCorners];
   for (int i = 0; i < n; ++i) {
     const ScreenPoint &a = p[i], &b = p[(i + 1) % n];
     margin[i] = 0.01f * std::hypot(b.x - a.x, b.y - a.y);
@@ -135,6 +159,52 @@ bool CoarseDepth::mayBeVisible(Vec3 lo, Vec3 hi) const {
   for (int y = y0; y <= y1; ++y)
     for (int x = x0; x <= x1; ++x)
       if (!(depth_[static_cast<std::size_t>(y * kWidth + x)] < minZ)) return true;
+  return false;
+}
+
+bool CoarseDepth::mayShowBeyondAll(const Vec3 (&corner)[4]) const {
+  const int n = corner[3] == corner[2] ? 3 : 4;
+  ScreenPoint p[4];
+  float minX = std::numeric_limits<float>::max(), maxX = -minX, minY = minX, maxY = -minX;
+  for (int i = 0; i < n; ++i) {
+    if (!project(corner[i], p[i])) return true;  // reaches the eye's plane: no safe answer
+    minX = std::min(minX, p[i].x), maxX = std::max(maxX, p[i].x);
+    minY = std::min(minY, p[i].y), maxY = std::max(maxY, p[i].y);
+  }
+  if (maxX <= 0 || maxY <= 0 || minX >= float(kWidth) || minY >= float(kHeight)) return false;
+
+  // A convex outline is tested cell by cell against its edges, any other
+  // shape by its bounds alone.
+  float area = 0;
+  for (int i = 0; i < n; ++i) area += p[i].x * p[(i + 1) % n].y - p[(i + 1) % n].x * p[i].y;
+  const float sign = area >= 0 ? 1.0f : -1.0f;
+  bool convex = std::fabs(area) > 1e-6f;
+  for (int i = 0; i < n && convex; ++i) {
+    const ScreenPoint &a = p[i], &b = p[(i + 1) % n], &c = p[(i + 2) % n];
+    convex = sign * ((b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x)) >= 0;
+  }
+  // Whether the cell at (x, y) lies wholly outside one of the outline's edges.
+  const auto apart = [&](int x, int y) {
+    for (int i = 0; i < n; ++i) {
+      const ScreenPoint &a = p[i], &b = p[(i + 1) % n];
+      const auto outside = [&](float px, float py) {
+        return sign * ((b.x - a.x) * (py - a.y) - (b.y - a.y) * (px - a.x)) < 0;
+      };
+      const float fx = float(x), fy = float(y);
+      if (outside(fx, fy) && outside(fx + 1, fy) && outside(fx, fy + 1) && outside(fx + 1, fy + 1))
+        return true;
+    }
+    return false;
+  };
+  const int x0 = std::clamp(static_cast<int>(std::floor(minX)), 0, kWidth - 1);
+  const int x1 = std::clamp(static_cast<int>(std::floor(maxX)), 0, kWidth - 1);
+  const int y0 = std::clamp(static_cast<int>(std::floor(minY)), 0, kHeight - 1);
+  const int y1 = std::clamp(static_cast<int>(std::floor(maxY)), 0, kHeight - 1);
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) {
+      if (depth_[static_cast<std::size_t>(y * kWidth + x)] < std::numeric_limits<float>::infinity()) continue;
+      if (!convex || !apart(x, y)) return true;
+    }
   return false;
 }
 

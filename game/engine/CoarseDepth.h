@@ -28,6 +28,10 @@ class CoarseDepth {
 
   // False only when every point of the box [lo, hi] lies behind the occluders.
   bool mayBeVisible(Vec3 lo, Vec3 hi) const;
+  // For what lies beyond every face, like the sky: false only when each cell
+  // the flat quad's outline touches is covered by an occluder, or when the
+  // quad lies wholly off the screen. Its depth does not matter.
+  bool mayShowBeyondAll(const Vec3 (&corner)[4]) const;
 
  private:
   struct ScreenPoint {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -57,6 +58,49 @@ constexpr float kSkyCorners[6][4][3] = {
     {{-1, -1, 1}, {1, -1, 1}, {1, -1, -1}, {-1, -1, -1}},
 };
 
+// Each sky face is drawn as kSkyCuts x kSkyCuts pieces, so that the part of
+// it hidden behind the ground and the walls can be left out: the sky covers
+// the whole picture, and with the depth test alone the rasteriser would test
+// all of it to fill what nothing else covers.
+constexpr int kSkyCuts = 4;
+constexpr int kSkyPieces = kSkyCuts * kSkyCuts;
+using SkyPiece = std::array<Vec3, 4>;  // directions from the eye
+
+Vec3 lerp(Vec3 a, Vec3 b, float t) {
+  return a + (b - a) * t;
+}
+
+// The sky cube's faces cut into pieces: the vertices (place, then texture
+// coordinates) six per piece, face after face; each piece's corners go to `pieces`.
+std::vector<float> cutSkyFaces(std::array<std::array<SkyPiece, kSkyPieces>, 6>& pieces) {
+  std::vector<float> sky;
+  for (int face = 0; face < 6; ++face) {
+    const auto& c = kSkyCorners[face];
+    const Vec3 corner[4] = {{c[0][0], c[0][1], c[0][2]},
+                            {c[1][0], c[1][1], c[1][2]},
+                            {c[2][0], c[2][1], c[2][2]},
+                            {c[3][0], c[3][1], c[3][2]}};
+    // The point at (s, t) across the face, with s along its top edge.
+    const auto at = [&](int column, int row) {
+      const float s = float(column) / kSkyCuts, t = float(row) / kSkyCuts;
+      return lerp(lerp(corner[0], corner[1], s), lerp(corner[3], corner[2], s), t);
+    };
+    for (int row = 0; row < kSkyCuts; ++row)
+      for (int column = 0; column < kSkyCuts; ++column) {
+        const SkyPiece piece = {at(column, row), at(column + 1, row), at(column + 1, row + 1),
+                                at(column, row + 1)};
+        pieces[static_cast<std::size_t>(face)][static_cast<std::size_t>(row * kSkyCuts + column)] = piece;
+        const float pu[4] = {float(column), float(column + 1), float(column + 1), float(column)};
+        const float pv[4] = {float(row), float(row), float(row + 1), float(row + 1)};
+        for (int k : {0, 1, 2, 0, 2, 3}) {
+          const Vec3& p = piece[static_cast<std::size_t>(k)];
+          sky.insert(sky.end(), {p.x, p.y, p.z, pu[k] / kSkyCuts, pv[k] / kSkyCuts});
+        }
+      }
+  }
+  return sky;
+}
+
 class GlRenderer final : public Renderer {
  public:
   GlRenderer(GlSurface& surface, GlFunctions gl) : surface_(surface), gl_(gl) {}
@@ -93,6 +137,7 @@ class GlRenderer final : public Renderer {
     bool anyQueued = false;
     std::map<int, GlTexture> textures;
     std::map<const Md2Model*, ActorMesh> actors;
+    bool culledThisFrame = false;  // `culling` holds this frame's occluders
   };
 
   Mat4 viewProjection(const SceneState& scene, bool atInfinity) const;
@@ -116,6 +161,9 @@ class GlRenderer final : public Renderer {
   GlFunctions gl_;
   Program world_, actor_, sky_;
   GLuint placeholder_ = 0, skySampler_ = 0, skyVao_ = 0, skyVbo_ = 0;
+  std::array<std::array<SkyPiece, kSkyPieces>, 6> skyPieces_{};
+  std::vector<GLint> skyFirst_;
+  std::vector<GLsizei> skyCount_;
   struct PendingSky {
     const SceneState* scene;
     SkyFaces faces;
@@ -155,13 +203,7 @@ bool GlRenderer::init(std::string& error) {
   gl_.SamplerParameteri(skySampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   gl_.SamplerParameteri(skySampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 
-  std::vector<float> sky;
-  const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  for (const auto& face : kSkyCorners)
-    for (int corner : {0, 1, 2, 0, 2, 3}) {
-      sky.insert(sky.end(),
-                 {face[corner][0], face[corner][1], face[corner][2], uv[corner][0], uv[corner][1]});
-    }
+  const std::vector<float> sky = cutSkyFaces(skyPieces_);
   gl_.GenVertexArrays(1, &skyVao_);
   gl_.BindVertexArray(skyVao_);
   gl_.GenBuffers(1, &skyVbo_);
@@ -225,6 +267,7 @@ void GlRenderer::beginFrame(bool clearDepthOnly) {
   for (auto& [scene, cache] : scenes_) {
     std::fill(cache.queued.begin(), cache.queued.end(), 0);
     cache.anyQueued = false;
+    cache.culledThisFrame = false;
   }
   if (!inFrame_) return;
   gl_.Viewport(0, 0, surface_.width(), surface_.height());
@@ -308,10 +351,32 @@ void GlRenderer::drawPendingSky() {
   gl_.DepthMask(GL_FALSE);
   gl_.BindVertexArray(skyVao_);
   gl_.ActiveTexture(GL_TEXTURE0);
-  for (int face = 0; face < 6; ++face) {
-    gl_.BindTexture(GL_TEXTURE_2D, texture(scene, cache, pendingSky_->faces[static_cast<std::size_t>(face)]));
+  const Vec3 eye = scene.camera.eye;
+  for (std::size_t face = 0; face < 6; ++face) {
+    skyFirst_.clear();
+    skyCount_.clear();
+    for (std::size_t k = 0; k < skyPieces_[face].size(); ++k) {
+      if (cache.culledThisFrame) {
+        // Any point along a direction lands on the same spot of the screen.
+        const SkyPiece& piece = skyPieces_[face][k];
+        const Vec3 corner[4] = {eye + piece[0] * 100.0f, eye + piece[1] * 100.0f, eye + piece[2] * 100.0f,
+                                eye + piece[3] * 100.0f};
+        if (!cache.culling.occlusion().mayShowBeyondAll(corner)) continue;
+      }
+      const auto first = static_cast<GLint>((face * kSkyPieces + k) * 6);
+      if (!skyFirst_.empty() && skyFirst_.back() + skyCount_.back() == first) {
+        skyCount_.back() += 6;
+      } else {
+        skyFirst_.push_back(first);
+        skyCount_.push_back(6);
+      }
+    }
+    if (skyFirst_.empty()) continue;
+    gl_.BindTexture(GL_TEXTURE_2D, texture(scene, cache, pendingSky_->faces[face]));
     gl_.BindSampler(0, skySampler_);
-    draw(face * 6, 6);
+    gl_.MultiDrawArrays(GL_TRIANGLES, skyFirst_.data(), skyCount_.data(),
+                        static_cast<GLsizei>(skyFirst_.size()));
+    ++drawCalls_;
   }
   gl_.BindSampler(0, 0);
   gl_.DepthMask(GL_TRUE);
@@ -489,6 +554,7 @@ void GlRenderer::drawWorld(const SceneState& scene, SceneCache& cache) {
     {
       Stopwatch watch(times_.culling);
       cache.culling.select(scene, cache.geometry, cache.queued, vp, cache.lists);
+      cache.culledThisFrame = true;
     }
     for (const DrawList& list : cache.lists) {
       gl_.BindTexture(GL_TEXTURE_2D, texture(scene, cache, list.texture));

@@ -38,6 +38,8 @@ class ViewCulling {
   // scene's as uploaded. Fills `lists` with what to draw.
   void select(const SceneState& scene, const WorldGeometry& geometry, const std::vector<std::uint8_t>& queued,
               const Mat4& viewProjection, std::vector<DrawList>& lists);
+  // The occluders of the last `select`: the nearest meshes' faces.
+  const CoarseDepth& occlusion() const { return occlusion_; }
 
  private:
   void leaveOutHidden(const SceneState& scene, const WorldGeometry& geometry, const Mat4& viewProjection);

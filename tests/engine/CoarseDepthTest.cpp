@@ -48,12 +48,21 @@ TEST_F(CoarseDepthTest, boxesInFrontBesideAboveOrTouchingTheWallStayVisible) {
   EXPECT_TRUE(visible({0, 0, 1000}, 600));  // bigger than what the wall hides
 }
 
-TEST_F(CoarseDepthTest, aFaceCrossingTheEyesPlaneOrSeenEdgeOnHidesNothing) {
-  const Vec3 crossing[4] = {{-100, 50, -10}, {100, 50, -10}, {100, -50, 100}, {-100, -50, 100}};
-  depth.addQuad(crossing);
+TEST_F(CoarseDepthTest, aFaceSeenEdgeOnHidesNothing) {
   const Vec3 edgeOn[4] = {{0, 50, 50}, {0, 50, 300}, {0, -50, 300}, {0, -50, 50}};
   depth.addQuad(edgeOn);
   EXPECT_TRUE(visible({0, 0, 500}));
+}
+
+// A ground 50 below the eye that runs on behind it: the part before the eye
+// hides what lies under it, and nothing above it.
+TEST_F(CoarseDepthTest, aFaceReachingBehindTheEyeHidesWhatLiesBeyondItsSeenPart) {
+  const Vec3 ground[4] = {{-3000, -50, 3000}, {3000, -50, 3000}, {3000, -50, -500}, {-3000, -50, -500}};
+  depth.addQuad(ground);
+  EXPECT_FALSE(visible({0, -150, 500}));
+  EXPECT_FALSE(visible({300, -400, 1500}, 50));
+  EXPECT_TRUE(visible({0, -30, 500}));  // standing on it
+  EXPECT_TRUE(visible({0, 40, 2000}));
 }
 
 TEST_F(CoarseDepthTest, aBoxReachingBehindTheEyeIsNeverJudged) {
@@ -83,6 +92,27 @@ TEST_F(CoarseDepthTest, aMeshsFacesAreAddedWhereItIsPlaced) {
   depth.addFaces({f}, {0, 0, 1000});  // placed far: hides only what lies beyond 1000
   EXPECT_TRUE(visible({0, 0, 500}));
   EXPECT_FALSE(visible({0, 0, 1500}));
+}
+
+// The sky lies beyond everything: a piece of it shows wherever a cell it
+// touches is left uncovered, whatever its depth.
+TEST_F(CoarseDepthTest, theSkyShowsOnlyWhereNothingCoversTheScreen) {
+  const Vec3 ground[4] = {{-3000, -50, 3000}, {3000, -50, 3000}, {3000, -50, -500}, {-3000, -50, -500}};
+  depth.addQuad(ground);
+  // Directions from the eye (at the origin), taken 100 units out.
+  const auto sky = [&](float yTop, float yBottom, float xLeft = -20, float xRight = 20) {
+    const Vec3 piece[4] = {
+        {xLeft, yTop, 100}, {xRight, yTop, 100}, {xRight, yBottom, 100}, {xLeft, yBottom, 100}};
+    return depth.mayShowBeyondAll(piece);
+  };
+  EXPECT_FALSE(sky(-20, -50));           // well below the horizon, before the ground
+  EXPECT_TRUE(sky(40, 10));              // above the horizon
+  EXPECT_TRUE(sky(5, -20));              // across it
+  EXPECT_FALSE(sky(10, -10, 500, 600));  // off the screen to the right
+  const Vec3 behind[4] = {{-20, -20, 100}, {20, -20, 100}, {20, -50, -100}, {-20, -50, -100}};
+  EXPECT_TRUE(depth.mayShowBeyondAll(behind));  // reaching behind the eye: no safe answer
+  depth.clear(perspective(60, 4.0f / 3.0f, 10000) * lookAt({0, 0, 0}, {0, 0, 1}));
+  EXPECT_TRUE(sky(-20, -50));  // nothing covers it any more
 }
 
 }  // namespace

@@ -202,6 +202,39 @@ TEST_F(GlPicture, levelDrawsAsOneCallPerTextureAndMovedDoorsFollow) {
   EXPECT_EQ(engine.DrawCallsLastFrame(), 6 + 42);
 }
 
+// What the culling leaves out could not have been seen: the frame equals the
+// one drawn mesh by mesh with nothing left out. A wall beside the eye reaches
+// behind it and hides a box; the ground hides the lower half of the sky.
+TEST_F(GlPicture, leavingOutHiddenFacesAndSkyChangesNoPixel) {
+  ground();
+  mesh("userwalltek1")
+      .AddWall(wallTexture,
+               {.from = {-30, -200}, .to = {-30, 900}, .height = 100, .altitude = 0, .tiles = {8, 2}});
+  mesh("userwalltek2")
+      .AddWall(wallTexture,
+               {.from = {-200, 500}, .to = {200, 500}, .height = 100, .altitude = 0, .tiles = {4, 2}});
+  TTVMesh& box = mesh("box");
+  box.SetMeshTexture(floorTexture, 1);
+  box.AddBox(40, 40, 40, false);
+  box.SetMeshPosition(-200, 20, 300);
+  camera->SetCamera(0, 40, 0, -60, 30, 100);
+  const QImage culled = frame("culled");
+  const int culledCalls = engine.DrawCallsLastFrame();
+  engine.SetNaiveDrawing(true);
+  const QImage whole = frame("drawn-whole");
+  ASSERT_EQ(culled.size(), whole.size());
+  int differing = 0;
+  for (int y = 0; y < culled.height(); ++y)
+    for (int x = 0; x < culled.width(); ++x) {
+      const QColor a = culled.pixelColor(x, y), b = whole.pixelColor(x, y);
+      differing +=
+          std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 6;
+    }
+  EXPECT_EQ(differing, 0);
+  // Something was left out: the box behind the wall, and sky faces under the ground.
+  EXPECT_LT(culledCalls, engine.DrawCallsLastFrame() - 1);
+}
+
 TEST_F(GlPicture, meshesNotRenderedThisFrameAreNotDrawn) {
   ground();
   TTVMesh& wall = mesh("userwalltek1");
