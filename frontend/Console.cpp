@@ -293,7 +293,11 @@ void TForm3::Button12Click() {
 // the program; a key still held from the game repeats, and is no new press.
 bool TForm3::eventFilter(QObject* watched, QEvent* event) {
   if (awaitingKeyOrClick_ && flows_) {
-    const bool key = event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->isAutoRepeat();
+    const bool key = event->type() == QEvent::KeyPress && !repeatOfHeldKey(*static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::KeyRelease) {
+      const auto& released = *static_cast<QKeyEvent*>(event);
+      keyReleasedAt_[released.key()] = released.timestamp();
+    }
     if (key || event->type() == QEvent::MouseButtonPress) {
       awaitKeyOrClick(false);
       QTimer::singleShot(0, this, [this] { flows_->TestPlayEnded(); });
@@ -303,9 +307,20 @@ bool TForm3::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+// X reports a held key's repeats as a release and a press at the same
+// moment. Qt marks the press as a repeat only when it finds both waiting in
+// the queue together, which a busy machine does not promise: the walk into
+// the finish would otherwise take the end screen away before it is seen.
+bool TForm3::repeatOfHeldKey(const QKeyEvent& event) {
+  if (event.isAutoRepeat()) return true;
+  const auto released = keyReleasedAt_.find(event.key());
+  return released != keyReleasedAt_.end() && event.timestamp() - released->second <= 1;
+}
+
 void TForm3::awaitKeyOrClick(bool on) {
   if (on == awaitingKeyOrClick_) return;
   awaitingKeyOrClick_ = on;
+  keyReleasedAt_.clear();
   if (on)
     qApp->installEventFilter(this);
   else

@@ -4,6 +4,7 @@
 // one window with four faces. It owns the music and is the program's main
 // window.
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+
+class QKeyEvent;
 
 #include "common/DataFiles.h"
 #include "editor/widgets/ToolPanelWidgets.h"
@@ -146,6 +149,7 @@ class TForm3 : public QWidget, public LauncherLink {
   void hideGameScreens();
   void restoreScoreLook();
   void awaitKeyOrClick(bool on);
+  bool repeatOfHeldKey(const QKeyEvent& event);
 
   LevelData& level_;
   CursorControl& cursor_;
@@ -163,6 +167,8 @@ class TForm3 : public QWidget, public LauncherLink {
   // Escape ended the test game: its end screen is not shown.
   bool leavingTest_ = false;
   bool awaitingKeyOrClick_ = false;
+  // While awaiting: when each key was last let go, in the window system's milliseconds.
+  std::map<int, unsigned long> keyReleasedAt_;
   // The strip's controls that showed when the test game started, and the
   // pointer's display count then.
   std::vector<QWidget*> stripBeforeTest_;

@@ -22,22 +22,14 @@
 set -euo pipefail
 mode=$1 cmake=$2 build_dir=$3 out_dir=$4 level=$5 demo=${6:-}
 
-for tool in xvfb-run Xvfb xdotool xwininfo import convert compare; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
-done
+# shellcheck source=../support/desktop.sh
+. "$(dirname "$0")/../support/desktop.sh"
+need_tools xvfb-run Xvfb xdotool xwininfo import convert compare
 
 if [ -z "${VEXHOLD_E2E_PREFIX:-}" ]; then
   work=$(mktemp -d "${TMPDIR:-/tmp}/vexhold-e2e.XXXXXX")
   trap 'rm -rf "$work"' EXIT
-  "$cmake" --install "$build_dir" --prefix "$work/prefix" >"$work/install.log" 2>&1 || {
-    cat "$work/install.log"
-    echo "FAIL: the build does not install"
-    exit 1
-  }
-  [ -f "$work/prefix/share/vexhold/textures/win.jpg" ] || {
-    echo "skipped: the build has no art to install"
-    exit 77
-  }
+  install_build "$cmake" "$build_dir" "$work/prefix" textures/win.jpg
   mkdir -p "$out_dir" "$work/elsewhere"
   out_dir=$(cd "$out_dir" && pwd)
   echo "screenshots in $out_dir"

@@ -20,22 +20,14 @@
 set -euo pipefail
 mode=$1 cmake=$2 build_dir=$3 out_dir=$4 level=$5
 
-for tool in xvfb-run Xvfb xdotool import convert; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
-done
+# shellcheck source=../support/desktop.sh
+. "$(dirname "$0")/../support/desktop.sh"
+need_tools xvfb-run Xvfb xdotool import convert
 
 if [ -z "${VEXHOLD_E2E_PREFIX:-}" ]; then
   work=$(mktemp -d "${TMPDIR:-/tmp}/vexhold-check.XXXXXX")
   trap 'rm -rf "$work"' EXIT
-  "$cmake" --install "$build_dir" --prefix "$work/prefix" >"$work/install.log" 2>&1 || {
-    cat "$work/install.log"
-    echo "FAIL: the build does not install"
-    exit 1
-  }
-  [ -f "$work/prefix/share/vexhold/menu/0.bmp" ] || {
-    echo "skipped: the build has no editor art to install"
-    exit 77
-  }
+  install_build "$cmake" "$build_dir" "$work/prefix" menu/0.bmp
   mkdir -p "$out_dir"
   out_dir=$(cd "$out_dir" && pwd)
   level=$(cd "$(dirname "$level")" && pwd)/$(basename "$level")

@@ -10,9 +10,9 @@
 # Exits 77 (skipped) when Xvfb or xdotool are missing.
 set -euo pipefail
 mode=$1 program=$2 run_dir=$3 out_dir=$4
-for tool in xvfb-run Xvfb xdotool import; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
-done
+# shellcheck source=../support/desktop.sh
+. "$(dirname "$0")/../support/desktop.sh"
+need_tools xvfb-run Xvfb xdotool import
 [ -f "$run_dir/menu/0.bmp" ] || { echo "skipped: no editor art in $run_dir"; exit 77; }
 mkdir -p "$out_dir"
 out_dir=$(cd "$out_dir" && pwd)

@@ -353,6 +353,39 @@ TEST_P(TestPlay, comesBackToTheSameLevelScrollAndUnsavedState) {
   EXPECT_EQ(l.app.gameWindow().session().outcome(), Outcome::Playing);
 }
 
+// Walking into the finish with Up held: X goes on reporting the held key as
+// a release and a press at one moment, which Qt may not mark as a repeat on a
+// busy machine. Those leave the end screen; a press of its own takes it away.
+TEST(DesignerLoop, aKeyHeldFromTheGameDoesNotTakeTheEndScreenAway) {
+  Loop l;
+  l.editSample();
+  l.app.testLevel(false);
+  ASSERT_TRUE(l.app.gameWindow().isVisible());
+  GameSession& game = l.app.gameWindow().session();
+  game.player.playerPos.x = game.level.finishPos.x;
+  game.player.playerPos.z = game.level.finishPos.z;
+  ASSERT_TRUE(l.pumpUntil([&] { return l.app.launcher().Terug->isVisible(); }));
+  const auto send = [&](QEvent::Type type, Qt::Key key, unsigned long at) {
+    QKeyEvent event(type, key, Qt::NoModifier);
+    event.setTimestamp(at);
+    QCoreApplication::sendEvent(&l.app.launcher(), &event);
+  };
+  for (unsigned long at : {5000ul, 5033ul, 5066ul}) {
+    send(QEvent::KeyRelease, Qt::Key_Up, at);
+    send(QEvent::KeyPress, Qt::Key_Up, at);
+  }
+  send(QEvent::KeyRelease, Qt::Key_Up, 5090);
+  send(QEvent::KeyPress, Qt::Key_Up, 5091);  // one millisecond apart: still the held key
+  l.pumpUntil([] { return false; }, 20);
+  EXPECT_TRUE(l.app.launcher().Terug->isVisible());
+  EXPECT_FALSE(l.app.editorGrid().isVisible());
+
+  send(QEvent::KeyRelease, Qt::Key_Up, 5100);
+  send(QEvent::KeyPress, Qt::Key_Up, 5400);  // let go, then pressed again
+  ASSERT_TRUE(l.pumpUntil([&] { return l.app.editorGrid().isVisible(); }));
+  EXPECT_FALSE(l.app.launcher().Terug->isVisible());
+}
+
 INSTANTIATE_TEST_SUITE_P(Endings, TestPlay, ::testing::Values(Ending::Escape, Ending::Death, Ending::Finish),
                          [](const auto& row) {
                            return std::string(row.param == Ending::Escape  ? "Escape"
