@@ -59,15 +59,6 @@ fail() {
   exit 1
 }
 # waits up to $1 seconds for the command after it to succeed.
-wait_for() {
-  local limit=$1
-  shift
-  local end=$((SECONDS + limit))
-  until "$@"; do
-    [ $SECONDS -lt $end ] || return 1
-    sleep 0.2
-  done
-}
 window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
 visible() { [ -n "$(window "$1")" ]; }
 # Prints "x y width height" of a window on the screen.
