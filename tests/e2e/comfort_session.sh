@@ -24,10 +24,13 @@ if [ -z "${VEXHOLD_E2E_PREFIX:-}" ]; then
   work=$(mktemp -d "${TMPDIR:-/tmp}/vexhold-e2e.XXXXXX")
   trap 'rm -rf "$work"' EXIT
   install_build "$cmake" "$build_dir" "$work/prefix" textures/win.jpg
-  mkdir -p "$out_dir" "$work/elsewhere"
+  mkdir -p "$out_dir"
   out_dir=$(cd "$out_dir" && pwd)
   echo "screenshots in $out_dir"
   for attempt in 1 2; do
+    # Each attempt in a home of its own, with nothing an earlier one left.
+    rm -rf "$work/elsewhere"
+    mkdir -p "$work/elsewhere"
     VEXHOLD_E2E_PREFIX="$work/prefix" VEXHOLD_E2E_HOME="$work/elsewhere" \
       xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$mode" "$cmake" "$build_dir" "$out_dir" "$level" &&
       exit 0
@@ -45,15 +48,6 @@ rm -rf "$XDG_CONFIG_HOME"
 fail() {
   echo "FAIL: $*"
   exit 1
-}
-wait_for() {
-  local limit=$1
-  shift
-  local end=$((SECONDS + limit))
-  until "$@"; do
-    [ $SECONDS -lt $end ] || return 1
-    sleep 0.2
-  done
 }
 window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
 visible() { [ -n "$(window "$1")" ]; }

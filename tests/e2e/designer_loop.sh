@@ -47,15 +47,6 @@ fail() {
   echo "FAIL: $*"
   exit 1
 }
-wait_for() {  # seconds command...
-  local limit=$1
-  shift
-  local end=$((SECONDS + limit))
-  until "$@"; do
-    [ $SECONDS -lt $end ] || return 1
-    sleep 0.2
-  done
-}
 window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
 visible() { [ -n "$(window "$1")" ]; }
 gone() { ! visible "$1"; }

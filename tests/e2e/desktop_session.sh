@@ -30,13 +30,16 @@ if [ -z "${VEXHOLD_E2E_PREFIX:-}" ]; then
   work=$(mktemp -d "${TMPDIR:-/tmp}/vexhold-e2e.XXXXXX")
   trap 'rm -rf "$work"' EXIT
   install_build "$cmake" "$build_dir" "$work/prefix" textures/win.jpg
-  mkdir -p "$out_dir" "$work/elsewhere"
+  mkdir -p "$out_dir"
   out_dir=$(cd "$out_dir" && pwd)
   echo "screenshots in $out_dir"
   # A session that a busy machine outran is tried once more before it fails.
   for attempt in 1 2; do
-    # No settings and no recovery copy from an attempt stopped mid-way.
-    rm -rf "$work/data" "$work/config"
+    # No settings, no recovery copy and no saved level from an attempt
+    # stopped mid-way: a level left in the home would make the next save
+    # ask whether to replace it, and that question would hold up the game.
+    rm -rf "$work/data" "$work/config" "$work/elsewhere"
+    mkdir -p "$work/elsewhere"
     VEXHOLD_E2E_PREFIX="$work/prefix" VEXHOLD_E2E_HOME="$work/elsewhere" \
       XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" \
       xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$mode" "$cmake" "$build_dir" "$out_dir" "$level" "$demo" &&
@@ -59,15 +62,6 @@ fail() {
   exit 1
 }
 # waits up to $1 seconds for the command after it to succeed.
-wait_for() {
-  local limit=$1
-  shift
-  local end=$((SECONDS + limit))
-  until "$@"; do
-    [ $SECONDS -lt $end ] || return 1
-    sleep 0.2
-  done
-}
 window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
 visible() { [ -n "$(window "$1")" ]; }
 # Prints "x y width height" of a window on the screen.

@@ -64,15 +64,6 @@ fail() {
   cp "$out_dir"/*.png "$out_dir/program.log" "$out_dir/failed/" 2>/dev/null || true
   exit 1
 }
-wait_for() {  # seconds command...
-  local limit=$1
-  shift
-  local end=$((SECONDS + limit))
-  until "$@"; do
-    [ $SECONDS -lt $end ] || return 1
-    sleep 0.2
-  done
-}
 step() { sleep "$(awk "BEGIN { print ${1:-0.3} * $pause / 0.3 }")"; }
 shot() { import -window root "$out_dir/$1.png"; }
 focus() {  # window: without a window manager the focus is set by hand

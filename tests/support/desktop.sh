@@ -28,3 +28,15 @@ install_build() {
     exit 77
   }
 }
+
+# wait_for SECONDS COMMAND...: runs COMMAND every 0.2 s until it succeeds;
+# fails when SECONDS have passed first.
+wait_for() {
+  local limit=$1
+  shift
+  local end=$((SECONDS + limit))
+  until "$@"; do
+    [ $SECONDS -lt $end ] || return 1
+    sleep 0.2
+  done
+}
