@@ -39,6 +39,19 @@ bool CoarseDepth::project(Vec3 world, ScreenPoint& out) const {
   return std::isfinite(out.x) && std::isfinite(out.y) && std::isfinite(out.z);
 }
 
+float CoarseDepth::convexTurn(const ScreenPoint* p, int n) {
+  // The turn from the signed area; a convex outline turns that way at every corner.
+  float area = 0;
+  for (int i = 0; i < n; ++i) area += p[i].x * p[(i + 1) % n].y - p[(i + 1) % n].x * p[i].y;
+  if (!(std::fabs(area) > 1e-6f)) return 0;  // seen edge-on
+  const float sign = area > 0 ? 1.0f : -1.0f;
+  for (int i = 0; i < n; ++i) {
+    const ScreenPoint &a = p[i], &b = p[(i + 1) % n], &c = p[(i + 2) % n];
+    if (sign * ((b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x)) < 0) return 0;
+  }
+  return sign;
+}
+
 void CoarseDepth::addFaces(const std::vector<Face>& faces, Vec3 position) {
   for (const Face& face : faces) {
     Vec3 corner[4];
@@ -78,18 +91,8 @@ void CoarseDepth::addQuad(const Vec3 (&corner)[4]) {
     if (!std::isfinite(p[i].x) || !std::isfinite(p[i].y) || !std::isfinite(p[i].z)) return;
   }
 
-  // Orientation from the signed area; a convex outline turns the same way at every corner.
-  float area = 0;
-  for (int i = 0; i < n; ++i) {
-    const ScreenPoint &a = p[i], &b = p[(i + 1) % n];
-    area += a.x * b.y - b.x * a.y;
-  }
-  if (!(std::fabs(area) > 1e-6f)) return;  // seen edge-on
-  const float sign = area > 0 ? 1.0f : -1.0f;
-  for (int i = 0; i < n; ++i) {
-    const ScreenPoint &a = p[i], &b = p[(i + 1) % n], &c = p[(i + 2) % n];
-    if (sign * ((b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x)) < 0) return;
-  }
+  const float sign = convexTurn(p, n);
+  if (sign == 0) return;
 
   // Depth is affine across the screen for a flat face: z = ax x + ay y + c.
   const float ux = p[1].x - p[0].x, uy = p[1].y - p[0].y, uz = p[1].z - p[0].z;
@@ -175,14 +178,8 @@ bool CoarseDepth::mayShowBeyondAll(const Vec3 (&corner)[4]) const {
 
   // A convex outline is tested cell by cell against its edges, any other
   // shape by its bounds alone.
-  float area = 0;
-  for (int i = 0; i < n; ++i) area += p[i].x * p[(i + 1) % n].y - p[(i + 1) % n].x * p[i].y;
-  const float sign = area >= 0 ? 1.0f : -1.0f;
-  bool convex = std::fabs(area) > 1e-6f;
-  for (int i = 0; i < n && convex; ++i) {
-    const ScreenPoint &a = p[i], &b = p[(i + 1) % n], &c = p[(i + 2) % n];
-    convex = sign * ((b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x)) >= 0;
-  }
+  const float sign = convexTurn(p, n);
+  const bool convex = sign != 0;
   // Whether the cell at (x, y) lies wholly outside one of the outline's edges.
   const auto apart = [&](int x, int y) {
     for (int i = 0; i < n; ++i) {

@@ -38,6 +38,9 @@ class CoarseDepth {
     float x, y, z;  // x, y in cells (0..kWidth, 0..kHeight), z in -1..1
   };
   bool project(Vec3 world, ScreenPoint& out) const;
+  // +1 or -1, the way a convex outline of `n` points turns; 0 when it does
+  // not turn one way at every corner or is seen edge-on.
+  static float convexTurn(const ScreenPoint* p, int n);
 
   Mat4 viewProjection_;
   std::array<float, kWidth * kHeight> depth_{};  // per cell: beyond this, hidden
