@@ -49,13 +49,6 @@ fail() {
   echo "FAIL: $*"
   exit 1
 }
-window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
-visible() { [ -n "$(window "$1")" ]; }
-geometry() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-    /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'
-}
-shot() { import -window root "$out_dir/$1.png"; }
 running() { kill -0 "$pid" 2>/dev/null; }
 stopped() { ! running; }
 

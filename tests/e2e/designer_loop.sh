@@ -47,10 +47,7 @@ fail() {
   echo "FAIL: $*"
   exit 1
 }
-window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
-visible() { [ -n "$(window "$1")" ]; }
 gone() { ! visible "$1"; }
-shot() { import -window root "$out_dir/$1.png"; }
 pause=${VEXHOLD_CLICK_PAUSE:-0.4}
 title_of() { xdotool getwindowname "$1" 2>/dev/null; }
 copies() { ls "$recovery"/*.lvl 2>/dev/null | wc -l; }

@@ -62,15 +62,8 @@ fail() {
   exit 1
 }
 # waits up to $1 seconds for the command after it to succeed.
-window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
-visible() { [ -n "$(window "$1")" ]; }
 # Prints "x y width height" of a window on the screen.
-geometry() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-    /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'
-}
 height_is() { [ "$(geometry "$1" | cut -d' ' -f4)" -ge "$2" ] && [ "$(geometry "$1" | cut -d' ' -f4)" -le "$3" ]; }
-shot() { import -window root "$out_dir/$1.png"; }
 # Prints the standard deviation (0..1) and the number of colours of a region of a shot.
 region_stats() {  # shot x y width height
   convert "$out_dir/$1.png" -crop "$4x$5+$2+$3" +repage -format '%[fx:standard_deviation] %k' info:

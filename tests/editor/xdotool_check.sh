@@ -64,14 +64,11 @@ fail() {
   cp "$out_dir"/*.png "$out_dir/program.log" "$out_dir/failed/" 2>/dev/null || true
   exit 1
 }
-step() { sleep "$(awk "BEGIN { print ${1:-0.3} * $pause / 0.3 }")"; }
-shot() { import -window root "$out_dir/$1.png"; }
 focus() {  # window: without a window manager the focus is set by hand
   xdotool windowfocus "$1" 2>/dev/null || true
   step
 }
 # A point of the launcher strip's client area (the strip sits at 3, 2).
-launcher() { xdotool mousemove $((3 + $1)) $((2 + $2)) click 1; step; }
 # The grid's canvas starts 1 pixel inside the grid window's client area at
 # 50, 175. At zoom z (percent) cell (column c, row r) starts ceil(50 c z / 100)
 # pixels right of it and ceil(50 r z / 100) below; a 5 x 5 level opens at 100 %.

@@ -42,14 +42,6 @@ else
 fi
 pid=$!
 trap 'kill $pid 2>/dev/null || true; rm -rf "$attempt_home"' EXIT
-step() { sleep "$(awk "BEGIN { print ${1:-0.3} * $pause / 0.3 }")"; }
-launcher() { xdotool mousemove $((3 + $1)) $((2 + $2)) click 1; step; }
-pick() {  # left top width index
-  launcher $(($1 + $3 - 8)) $(($2 + 10))
-  step 0.3
-  xdotool mousemove $((3 + $1 + 20)) $((2 + $2 + 27 + 14 * $4)) click 1
-  step
-}
 # Grid cells: the canvas starts 1 pixel inside the client area at 50, 175;
 # the size choice scrolls it to the level's top-left corner.
 over() {  # number x y
@@ -60,7 +52,6 @@ over() {  # number x y
 cell() { over "$@"; xdotool click 1; step; }
 right_cell() { over "$@"; xdotool click 3; step; }
 keys() { xdotool key "$1"; step; }
-shot() { import -window root "$out_dir/$1.png"; }
 close_message() { step 0.5; xdotool key Return; step; }
 # Line n of the saved level, without its CR.
 line() { sed -n "${1}p" "$saved" | tr -d '\r'; }

@@ -46,16 +46,6 @@ else
 fi
 pid=$!
 trap 'kill $pid 2>/dev/null || true; rm -rf "$attempt_home"' EXIT
-step() { sleep "$(awk "BEGIN { print ${1:-0.3} * $pause / 0.3 }")"; }
-# Screen position of a launcher client point (the launcher sits at 3, 2).
-launcher() { xdotool mousemove $((3 + $1)) $((2 + $2)) click 1; step; }
-# Opens a combo box of the launcher at its arrow and picks item `index`.
-pick() {  # left top width index
-  launcher $(($1 + $3 - 8)) $(($2 + 10))
-  step 0.3
-  xdotool mousemove $((3 + $1 + 20)) $((2 + $2 + 27 + 14 * $4)) click 1
-  step
-}
 # Grid cells: the window's canvas starts 1 pixel inside its client area at 50, 175.
 scroll_x=0 scroll_y=0
 cell() {  # number x y
@@ -65,7 +55,6 @@ cell() {  # number x y
   xdotool click 1
   step
 }
-shot() { import -window root "$out_dir/$1.png"; }
 close_message() { step 0.5; shot "$1"; xdotool key Return; step; }
 
 for _ in $(seq 100); do

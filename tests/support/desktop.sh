@@ -40,3 +40,27 @@ wait_for() {
     sleep 0.2
   done
 }
+
+# What the sessions do on the screen. `shot NAME` saves the whole screen as
+# OUT_DIR/NAME.png (the session sets out_dir); `step [SECONDS]` waits a
+# moment scaled by the session's pause (0.3 s at a pause of 0.3).
+shot() { import -window root "$out_dir/$1.png"; }
+step() { sleep "$(awk "BEGIN { print ${1:-0.3} * $pause / 0.3 }")"; }
+window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
+visible() { [ -n "$(window "$1")" ]; }
+# geometry WINDOW: its x, y, width and height on the screen.
+geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+    /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'
+}
+# launcher X Y: a click on that point of the launcher's client area (the
+# launcher sits at 3, 2 without a window manager).
+launcher() { xdotool mousemove $((3 + $1)) $((2 + $2)) click 1; step; }
+# pick LEFT TOP WIDTH INDEX: opens the launcher's combo box there by its
+# arrow and picks item INDEX.
+pick() {
+  launcher $(($1 + $3 - 8)) $(($2 + 10))
+  step 0.3
+  xdotool mousemove $((3 + $1 + 20)) $((2 + $2 + 27 + 14 * $4)) click 1
+  step
+}
