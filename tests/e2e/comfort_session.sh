@@ -27,16 +27,7 @@ if [ -z "${VEXHOLD_E2E_PREFIX:-}" ]; then
   mkdir -p "$out_dir"
   out_dir=$(cd "$out_dir" && pwd)
   echo "screenshots in $out_dir"
-  for attempt in 1 2; do
-    # Each attempt in a home of its own, with nothing an earlier one left.
-    rm -rf "$work/elsewhere"
-    mkdir -p "$work/elsewhere"
-    VEXHOLD_E2E_PREFIX="$work/prefix" VEXHOLD_E2E_HOME="$work/elsewhere" \
-      xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$mode" "$cmake" "$build_dir" "$out_dir" "$level" &&
-      exit 0
-    echo "attempt $attempt failed"
-  done
-  exit 1
+  VEXHOLD_E2E_PREFIX="$work/prefix" attempts 2 "$work/elsewhere" "$0" "$mode" "$cmake" "$build_dir" "$out_dir" "$level"
 fi
 
 prefix=$VEXHOLD_E2E_PREFIX

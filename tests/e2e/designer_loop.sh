@@ -24,14 +24,7 @@ if [ -z "${VEXHOLD_E2E_PREFIX:-}" ]; then
   mkdir -p "$out_dir"
   out_dir=$(cd "$out_dir" && pwd)
   echo "screenshots in $out_dir"
-  for attempt in 1 2; do
-    rm -rf "$work/home"
-    mkdir -p "$work/home"
-    VEXHOLD_E2E_PREFIX="$work/prefix" VEXHOLD_E2E_HOME="$work/home" \
-      xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$cmake" "$build_dir" "$out_dir" && exit 0
-    echo "attempt $attempt failed"
-  done
-  exit 1
+  VEXHOLD_E2E_PREFIX="$work/prefix" attempts 2 "$work/home" "$0" "$cmake" "$build_dir" "$out_dir"
 fi
 
 prefix=$VEXHOLD_E2E_PREFIX

@@ -33,24 +33,13 @@ if [ -z "${VEXHOLD_E2E_PREFIX:-}" ]; then
   mkdir -p "$out_dir"
   out_dir=$(cd "$out_dir" && pwd)
   echo "screenshots in $out_dir"
-  # A session that a busy machine outran is tried once more before it fails.
-  for attempt in 1 2; do
-    # No settings, no recovery copy and no saved level from an attempt
-    # stopped mid-way: a level left in the home would make the next save
-    # ask whether to replace it, and that question would hold up the game.
-    rm -rf "$work/data" "$work/config" "$work/elsewhere"
-    mkdir -p "$work/elsewhere"
-    VEXHOLD_E2E_PREFIX="$work/prefix" VEXHOLD_E2E_HOME="$work/elsewhere" \
-      XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" \
-      xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$mode" "$cmake" "$build_dir" "$out_dir" "$level" "$demo" &&
-      exit 0
-    echo "attempt $attempt failed"
-  done
-  exit 1
+  VEXHOLD_E2E_PREFIX="$work/prefix" \
+    attempts 2 "$work/elsewhere" "$0" "$mode" "$cmake" "$build_dir" "$out_dir" "$level" "$demo"
 fi
 
 prefix=$VEXHOLD_E2E_PREFIX
 export QT_QPA_PLATFORM=xcb HOME=$VEXHOLD_E2E_HOME
+export XDG_DATA_HOME=$HOME/data XDG_CONFIG_HOME=$HOME/config
 cd "$VEXHOLD_E2E_HOME"
 rm -f "$out_dir"/*.png
 

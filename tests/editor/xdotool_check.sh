@@ -33,19 +33,7 @@ if [ -z "${VEXHOLD_E2E_PREFIX:-}" ]; then
   level=$(cd "$(dirname "$level")" && pwd)/$(basename "$level")
   rm -rf "$out_dir/failed"
   echo "screenshots in $out_dir"
-  # A session that a busy machine outran is tried again, at half the pace.
-  pause=${VEXHOLD_CLICK_PAUSE:-0.4}
-  for attempt in 1 2 3; do
-    # Each attempt in a home of its own: no settings, no recovery copy.
-    rm -rf "$work/home"
-    mkdir -p "$work/home"
-    VEXHOLD_E2E_PREFIX="$work/prefix" VEXHOLD_E2E_HOME="$work/home" VEXHOLD_CLICK_PAUSE=$pause \
-      xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$mode" "$cmake" "$build_dir" "$out_dir" "$level" &&
-      exit 0
-    echo "attempt $attempt failed (pause $pause s)"
-    pause=$(awk "BEGIN { print 2 * $pause }")
-  done
-  exit 1
+  VEXHOLD_E2E_PREFIX="$work/prefix" attempts 3 "$work/home" "$0" "$mode" "$cmake" "$build_dir" "$out_dir" "$level"
 fi
 
 prefix=$VEXHOLD_E2E_PREFIX

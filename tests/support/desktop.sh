@@ -41,6 +41,26 @@ wait_for() {
   done
 }
 
+# attempts COUNT HOME COMMAND...: runs COMMAND under an Xvfb of its own until
+# it passes, and ends the script with its outcome. Each attempt starts in an
+# empty HOME (handed over as VEXHOLD_E2E_HOME): no settings, no recovery copy
+# and no saved level from an attempt stopped mid-way, which the next one
+# would trip over (a save would ask whether to replace the file). A session
+# that a busy machine outran is tried again at half the pace
+# (VEXHOLD_CLICK_PAUSE, 0.4 s to begin with).
+attempts() {
+  local count=$1 home=$2 attempt pause=${VEXHOLD_CLICK_PAUSE:-0.4}
+  shift 2
+  for attempt in $(seq "$count"); do
+    rm -rf "$home"
+    mkdir -p "$home"
+    VEXHOLD_E2E_HOME=$home VEXHOLD_CLICK_PAUSE=$pause xvfb-run -a -s "-screen 0 1280x1024x24" "$@" && exit 0
+    echo "attempt $attempt failed (pause $pause s)"
+    pause=$(awk "BEGIN { print 2 * $pause }")
+  done
+  exit 1
+}
+
 # What the sessions do on the screen. `shot NAME` saves the whole screen as
 # OUT_DIR/NAME.png (the session sets out_dir); `step [SECONDS]` waits a
 # moment scaled by the session's pause (0.3 s at a pause of 0.3).
