@@ -21,6 +21,8 @@ namespace vex::tv {
   X(PFNGLDISABLEPROC, Disable)                                 \
   X(PFNGLDEPTHFUNCPROC, DepthFunc)                             \
   X(PFNGLDEPTHMASKPROC, DepthMask)                             \
+  X(PFNGLDEPTHRANGEPROC, DepthRange)                           \
+  X(PFNGLFRONTFACEPROC, FrontFace)                             \
   X(PFNGLPIXELSTOREIPROC, PixelStorei)                         \
   X(PFNGLCREATESHADERPROC, CreateShader)                       \
   X(PFNGLSHADERSOURCEPROC, ShaderSource)                       \

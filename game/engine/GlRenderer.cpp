@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/VecMath.h"
+#include "game/engine/ClosedSurface.h"
 #include "game/engine/GlFunctions.h"
 #include "game/engine/GlProgram.h"
 #include "game/engine/GlShaders.h"
@@ -41,6 +42,12 @@ class Stopwatch {
   double& sum_;
   Clock::time_point start_;
 };
+
+// The weapon before the eye has the nearest sliver of the depth range to
+// itself and the rest of the frame the remainder: nothing of the level can cut
+// into it, it needs no depth clear of its own, and drawn first it spares the
+// rasteriser every level pixel it covers.
+constexpr double kViewModelDepth = 1.0 / 256;
 
 const void* byteOffset(std::size_t bytes) {
   return reinterpret_cast<const void*>(bytes);
@@ -125,6 +132,7 @@ class GlRenderer final : public Renderer {
   struct ActorMesh {
     GLuint vao = 0, frames = 0, uvs = 0;
     int verticesPerFrame = 0;
+    OutsideTurn outside = OutsideTurn::Unknown;  // known: its back faces may be left out
   };
   struct SceneCache {
     std::uint64_t version = 0;
@@ -274,6 +282,7 @@ void GlRenderer::beginFrame(bool clearDepthOnly) {
   pendingClear_ = clearDepthOnly ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
   gl_.Enable(GL_DEPTH_TEST);
   gl_.DepthFunc(GL_LEQUAL);
+  gl_.DepthRange(kViewModelDepth, 1);
   gl_.Disable(GL_CULL_FACE);  // faces show from both sides
 }
 
@@ -404,6 +413,7 @@ GlRenderer::ActorMesh& GlRenderer::actorMesh(SceneCache& cache, const Md2Model& 
       uvs.insert(uvs.end(), {st[0], st[1]});
     }
   mesh.verticesPerFrame = perFrame;
+  mesh.outside = outsideTurn(model);
   gl_.GenVertexArrays(1, &mesh.vao);
   gl_.BindVertexArray(mesh.vao);
   gl_.GenBuffers(1, &mesh.uvs);
@@ -432,15 +442,16 @@ void GlRenderer::drawActor(const SceneState& scene, const ActorDrawing& actor) {
   drawActorNow(scene, actor);
 }
 
-// The weapon before the eye comes after the world and the sky, with the depth
-// of everything else forgotten: a wall one unit away cannot cut into it. It
+// The weapon before the eye comes before the level and the sky, in a slice of
+// depth nearer than all of them: a wall one unit away cannot cut into it, and
+// the level's pixels behind it fail the depth test before they are shaded. It
 // keeps the depth test against itself, so its own faces still hide each other.
 void GlRenderer::drawPendingViewModel() {
   if (!pendingViewModel_) return;
   clearIfPending();
-  gl_.DepthMask(GL_TRUE);
-  gl_.Clear(GL_DEPTH_BUFFER_BIT);
+  gl_.DepthRange(0, kViewModelDepth);
   drawActorNow(*pendingViewModel_->scene, pendingViewModel_->actor);
+  gl_.DepthRange(kViewModelDepth, 1);
   pendingViewModel_.reset();
 }
 
@@ -467,7 +478,17 @@ void GlRenderer::drawActorNow(const SceneState& scene, const ActorDrawing& actor
   gl_.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, GLsizei(stride), byteOffset(from));
   gl_.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, GLsizei(stride), byteOffset(from + 3 * sizeof(float)));
   gl_.VertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, GLsizei(stride), byteOffset(to));
+  // The world is left-handed, so a face turning its right-handed normal to the
+  // eye shows clockwise; a mirroring scale turns that round.
+  const bool cull = mesh.outside != OutsideTurn::Unknown && !naive_;
+  if (cull) {
+    const bool mirrored = actor.scale.x * actor.scale.y * actor.scale.z < 0;
+    const bool clockwise = (mesh.outside == OutsideTurn::Positive) != mirrored;
+    gl_.Enable(GL_CULL_FACE);
+    gl_.FrontFace(clockwise ? GL_CW : GL_CCW);
+  }
   draw(0, mesh.verticesPerFrame);
+  if (cull) gl_.Disable(GL_CULL_FACE);
   gl_.BindVertexArray(0);
 }
 
@@ -571,10 +592,10 @@ void GlRenderer::endFrame() {
   {
     Stopwatch watch(times_.submission);
     clearIfPending();
+    drawPendingViewModel();
     for (auto& [scene, cache] : scenes_)
       if (cache.anyQueued) drawWorld(*scene, cache);
     drawPendingSky();
-    drawPendingViewModel();
   }
   {
     Stopwatch watch(times_.swap);

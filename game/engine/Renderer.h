@@ -20,7 +20,7 @@ struct ActorDrawing {
   KeyBlend blend;
   Vec3 position, rotation, scale{1, 1, 1};  // rotation in radians; only y turns the model
   int texture = -1;
-  // The weapon held before the eye: drawn last, over a cleared depth buffer,
+  // The weapon held before the eye: nearer than anything else however close,
   // so level geometry in front of the eye never cuts into it.
   bool viewModel = false;
 };
@@ -42,7 +42,7 @@ class Renderer {
   virtual ~Renderer() = default;
   virtual void beginFrame(bool clearDepthOnly) = 0;
   // Actors are drawn at once, in the order called (a view model waits for the
-  // end of the frame); meshes are gathered and
+  // end of the frame and goes before the level); meshes are gathered and
   // drawn together, batched by texture, when the frame ends, and the sky
   // after them behind everything (the picture is the same as drawing it first).
   virtual void drawSky(const SceneState& scene, const SkyFaces& faces) = 0;
@@ -52,6 +52,8 @@ class Renderer {
   virtual void forgetScene(const SceneState& scene) = 0;
   virtual int drawCallsLastFrame() const = 0;
   virtual RenderTimes renderTimesLastFrame() const = 0;
+  // The yardstick of the benchmark: every mesh in a call of its own, nothing
+  // left out, actors from both sides.
   virtual void setNaiveDrawing(bool naive) = 0;
 };
 

@@ -326,6 +326,97 @@ TEST_F(GlPicture, actorIsDrawnWithItsSkinWhereItStands) {
   EXPECT_TRUE(skin);
 }
 
+// A cube of 40 standing on its centre, as an MD2 file in a folder of its own;
+// `outwardInFile` chooses which way round its faces run.
+std::string writeCube(const std::string& folder, bool outwardInFile) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::path(::testing::TempDir()) / folder;
+  fs::create_directories(root);
+  testing::Md2File model;
+  testing::Md2Frame f;
+  f.name = "stand1";
+  f.translate[0] = f.translate[1] = f.translate[2] = -20;
+  for (std::uint8_t i = 0; i < 8; ++i)
+    f.vertices.push_back({static_cast<std::uint8_t>(i & 1 ? 40 : 0),
+                          static_cast<std::uint8_t>(i & 2 ? 40 : 0),
+                          static_cast<std::uint8_t>(i & 4 ? 40 : 0)});
+  model.frames = {f};
+  // Corners by bits x = 1, y = 2, z = 4; each side as two faces turning out.
+  const std::uint16_t sides[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 4, 6, 2},
+                                     {1, 3, 7, 5}, {0, 1, 5, 4}, {2, 6, 7, 3}};
+  for (const auto& q : sides) {
+    model.triangles.push_back({q[0], q[1], q[2]});
+    model.triangles.push_back({q[0], q[2], q[3]});
+  }
+  if (!outwardInFile)
+    for (auto& t : model.triangles) std::swap(t[1], t[2]);
+  const auto bytes = testing::writeMd2(model);
+  std::ofstream(root / "tris.md2", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return (root / "tris.md2").string();
+}
+
+int differingPixels(const QImage& a, const QImage& b) {
+  int differing = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+      differing +=
+          std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue()) > 6;
+    }
+  return differing;
+}
+
+// A closed model is drawn without its back faces; whichever way its faces run
+// and however it is scaled, the picture equals the one drawn from both sides.
+TEST_F(GlPicture, closedActorsLookTheSameWithTheirBackFacesLeftOut) {
+  const struct {
+    const char* name;
+    bool outwardInFile;
+    float scaleX;
+  } cases[] = {{"cube-out", true, 1}, {"cube-in", false, 1}, {"cube-mirrored", true, -1}};
+  const int red = scene->LoadTextureImage("rood", solid(8, 8, 200, 20, 20), 1);
+  ground();
+  camera->SetCamera(50, 70, 40, 0, 20, 100);
+  for (const auto& c : cases) {
+    TTVActor2 actor(*scene);
+    actor.LoadModel(writeCube(c.name, c.outwardInFile), "kip", true, true);
+    ASSERT_TRUE(actor.HasModel()) << c.name;
+    actor.SetActorTexture(red, 1);
+    actor.SetActorPosition(0, 20, 100);
+    actor.SetActorScale(c.scaleX, 1, 1);
+    engine.SetNaiveDrawing(false);
+    const QImage culled = frame(std::string(c.name) + "-culled", {&actor});
+    engine.SetNaiveDrawing(true);
+    const QImage whole = frame(std::string(c.name) + "-whole", {&actor});
+    EXPECT_EQ(differingPixels(culled, whole), 0) << c.name;
+    int cube = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) cube += reddish(culled.pixelColor(x, y));
+    EXPECT_GT(cube, 1000) << c.name;
+  }
+}
+
+// The weapon before the eye stays whole with a wall nearer than its muzzle,
+// and it covers what lies behind it.
+TEST_F(GlPicture, theWeaponIsNotCutByAWallJustBeforeTheEye) {
+  const int red = scene->LoadTextureImage("rood", solid(8, 8, 200, 20, 20), 1);
+  ground();
+  mesh("userwalltek1")
+      .AddWall(floorTexture,
+               {.from = {-200, 3}, .to = {200, 3}, .height = 100, .altitude = 0, .tiles = {4, 2}});
+  camera->SetCamera(0, 40, 0, 0, 40, 100);
+  TTVActor2 weapon(*scene);
+  weapon.LoadModel(writeCube("weapon", true), "geweer", true, true);
+  ASSERT_TRUE(weapon.HasModel());
+  weapon.SetActorTexture(red, 1);
+  weapon.SetViewModel(true);
+  weapon.SetActorPosition(0, 40, 90);  // 70 to 110 before the eye, the wall at 3
+  const QImage image = frame("weapon-before-wall", {&weapon});
+  EXPECT_TRUE(reddish(image.pixelColor(kWidth / 2, kHeight / 2)));
+  EXPECT_TRUE(grassGreen(image.pixelColor(5, kHeight / 2)));  // the wall beside it
+}
+
 }  // namespace
 }  // namespace vex::tv
 

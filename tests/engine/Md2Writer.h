@@ -21,7 +21,8 @@ struct Md2File {
   int skinWidth = 8, skinHeight = 8;
   std::vector<std::string> skins;
   std::vector<Md2Frame> frames;
-  int triangleCount = 1;  // triangles 0,1,2 over the first vertices
+  int triangleCount = 1;                                // triangles 0,1,2 over the first vertices
+  std::vector<std::array<std::uint16_t, 3>> triangles;  // instead, when given
 };
 
 inline void putInt(std::vector<std::uint8_t>& out, std::size_t at, std::int32_t v) {
@@ -42,12 +43,13 @@ inline constexpr std::size_t kFieldAt(int field) {
 
 inline std::vector<std::uint8_t> writeMd2(const Md2File& m) {
   const int vertices = m.frames.empty() ? 0 : static_cast<int>(m.frames[0].vertices.size());
+  const int triangleCount = m.triangles.empty() ? m.triangleCount : static_cast<int>(m.triangles.size());
   const int frameSize = 40 + 4 * vertices;
   const int numSt = 3;
   const std::size_t ofsSkins = 68;
   const std::size_t ofsSt = ofsSkins + 64 * m.skins.size();
   const std::size_t ofsTris = ofsSt + 4 * numSt;
-  const std::size_t ofsFrames = ofsTris + 12 * static_cast<std::size_t>(m.triangleCount);
+  const std::size_t ofsFrames = ofsTris + 12 * static_cast<std::size_t>(triangleCount);
   const std::size_t ofsEnd = ofsFrames + static_cast<std::size_t>(frameSize) * m.frames.size();
   std::vector<std::uint8_t> out(ofsEnd, 0);
   std::memcpy(out.data(), "IDP2", 4);
@@ -58,7 +60,7 @@ inline std::vector<std::uint8_t> writeMd2(const Md2File& m) {
                                    static_cast<std::int32_t>(m.skins.size()),
                                    vertices,
                                    numSt,
-                                   m.triangleCount,
+                                   triangleCount,
                                    0,
                                    static_cast<std::int32_t>(m.frames.size()),
                                    static_cast<std::int32_t>(ofsSkins),
@@ -75,10 +77,17 @@ inline std::vector<std::uint8_t> writeMd2(const Md2File& m) {
     out[ofsSt + 4 * i] = static_cast<std::uint8_t>(st[i][0]);
     out[ofsSt + 4 * i + 2] = static_cast<std::uint8_t>(st[i][1]);
   }
-  for (int t = 0; t < m.triangleCount; ++t)
+  for (int t = 0; t < triangleCount; ++t)
     for (int k = 0; k < 3; ++k) {
-      out[ofsTris + 12 * t + 2 * k] = static_cast<std::uint8_t>(k % std::max(vertices, 1));
-      out[ofsTris + 12 * t + 6 + 2 * k] = static_cast<std::uint8_t>(k);
+      const std::size_t at = ofsTris + 12 * static_cast<std::size_t>(t) + 2 * static_cast<std::size_t>(k);
+      if (m.triangles.empty()) {
+        out[at] = static_cast<std::uint8_t>(k % std::max(vertices, 1));
+      } else {
+        const std::uint16_t v = m.triangles[static_cast<std::size_t>(t)][static_cast<std::size_t>(k)];
+        out[at] = static_cast<std::uint8_t>(v & 0xff);
+        out[at + 1] = static_cast<std::uint8_t>(v >> 8);
+      }
+      out[at + 6] = static_cast<std::uint8_t>(k);
     }
   for (std::size_t f = 0; f < m.frames.size(); ++f) {
     const std::size_t at = ofsFrames + f * static_cast<std::size_t>(frameSize);
