@@ -13,7 +13,7 @@ layout(location = 3) in float aMesh;
 uniform mat4 uViewProj;
 uniform samplerBuffer uMeshes;
 out vec2 vUv;
-out float vShade;
+flat out float vShade;
 void main() {
   vec4 place = texelFetch(uMeshes, int(aMesh + 0.5));
   vUv = aUv;
@@ -34,7 +34,7 @@ uniform mat4 uModel;
 uniform float uBlend;
 uniform vec3 uLight;
 out vec2 vUv;
-out float vShade;
+flat out float vShade;
 void main() {
   vec3 n = mat3(uModel) * aNormalA;
   float len = length(n);
@@ -51,7 +51,7 @@ layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;
 uniform mat4 uViewProj;
 out vec2 vUv;
-out float vShade;
+flat out float vShade;
 void main() {
   vUv = aUv;
   vShade = 1.0;
@@ -60,9 +60,11 @@ void main() {
 }
 )";
 
+// The shade is the face's own (flat, every corner alike): one value less to
+// interpolate per pixel.
 inline constexpr char kTexturedFragment[] = R"(#version 330 core
 in vec2 vUv;
-in float vShade;
+flat in float vShade;
 uniform sampler2D uTexture;
 out vec4 fragColour;
 void main() {
