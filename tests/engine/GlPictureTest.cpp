@@ -94,6 +94,18 @@ bool grassGreen(QColor c) {
   return c.green() > 100 && c.red() < 80 && c.blue() < 80;
 }
 
+// Pixels whose colours differ by more than rounding between two pictures.
+int differingPixels(const QImage& a, const QImage& b) {
+  int differing = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+      differing +=
+          std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue()) > 6;
+    }
+  return differing;
+}
+
 class GlPicture : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -223,14 +235,7 @@ TEST_F(GlPicture, leavingOutHiddenFacesAndSkyChangesNoPixel) {
   engine.SetNaiveDrawing(true);
   const QImage whole = frame("drawn-whole");
   ASSERT_EQ(culled.size(), whole.size());
-  int differing = 0;
-  for (int y = 0; y < culled.height(); ++y)
-    for (int x = 0; x < culled.width(); ++x) {
-      const QColor a = culled.pixelColor(x, y), b = whole.pixelColor(x, y);
-      differing +=
-          std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 6;
-    }
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(differingPixels(culled, whole), 0);
   // Something was left out: the box behind the wall, and sky faces under the ground.
   EXPECT_LT(culledCalls, engine.DrawCallsLastFrame() - 1);
 }
@@ -354,17 +359,6 @@ std::string writeCube(const std::string& folder, bool outwardInFile) {
   std::ofstream(root / "tris.md2", std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   return (root / "tris.md2").string();
-}
-
-int differingPixels(const QImage& a, const QImage& b) {
-  int differing = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) {
-      const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
-      differing +=
-          std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue()) > 6;
-    }
-  return differing;
 }
 
 // A closed model is drawn without its back faces; whichever way its faces run
