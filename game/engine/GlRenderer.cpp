@@ -69,7 +69,7 @@ constexpr float kSkyCorners[6][4][3] = {
 // it hidden behind the ground and the walls can be left out: the sky covers
 // the whole picture, and with the depth test alone the rasteriser would test
 // all of it to fill what nothing else covers.
-constexpr int kSkyCuts = 4;
+constexpr int kSkyCuts = 8;
 constexpr int kSkyPieces = kSkyCuts * kSkyCuts;
 using SkyPiece = std::array<Vec3, 4>;  // directions from the eye
 
