@@ -448,7 +448,6 @@ void GlRenderer::drawActor(const SceneState& scene, const ActorDrawing& actor) {
 // keeps the depth test against itself, so its own faces still hide each other.
 void GlRenderer::drawPendingViewModel() {
   if (!pendingViewModel_) return;
-  clearIfPending();
   gl_.DepthRange(0, kViewModelDepth);
   drawActorNow(*pendingViewModel_->scene, pendingViewModel_->actor);
   gl_.DepthRange(kViewModelDepth, 1);

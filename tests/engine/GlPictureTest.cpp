@@ -296,10 +296,19 @@ TEST_F(GlPicture, missingTextureShowsThePlaceholder) {
   EXPECT_TRUE(magenta);
 }
 
-TEST_F(GlPicture, actorIsDrawnWithItsSkinWhereItStands) {
+// Writes `model` as tris.md2 in a folder of its own under the test's
+// temporary folder and gives its absolute path (taken as it stands).
+std::string writeModel(const std::string& folder, const testing::Md2File& model) {
   namespace fs = std::filesystem;
-  const fs::path root = fs::path(::testing::TempDir()) / "engine-gl-actor";
+  const fs::path root = fs::path(::testing::TempDir()) / folder;
   fs::create_directories(root);
+  const auto bytes = testing::writeMd2(model);
+  std::ofstream(root / "tris.md2", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return (root / "tris.md2").string();
+}
+
+TEST_F(GlPicture, actorIsDrawnWithItsSkinWhereItStands) {
   testing::Md2File model;
   testing::Md2Frame f;
   f.name = "stand1";
@@ -309,14 +318,9 @@ TEST_F(GlPicture, actorIsDrawnWithItsSkinWhereItStands) {
   f.vertices = {{0, 0, 0}, {40, 0, 0}, {0, 0, 60}};
   model.frames = {f, f};
   model.frames[1].name = "stand2";
-  {
-    const auto bytes = testing::writeMd2(model);
-    std::ofstream(root / "tris.md2", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  }
   // An absolute path is taken as it stands.
   TTVActor2 actor(*scene);
-  actor.LoadModel((root / "tris.md2").string(), "kip", true, true);
+  actor.LoadModel(writeModel("engine-gl-actor", model), "kip", true, true);
   ASSERT_TRUE(actor.HasModel());
   actor.SetActorTexture(wallTexture, 1);
   actor.SetActorPosition(0, 20, 100);
@@ -334,9 +338,6 @@ TEST_F(GlPicture, actorIsDrawnWithItsSkinWhereItStands) {
 // A cube of 40 standing on its centre, as an MD2 file in a folder of its own;
 // `outwardInFile` chooses which way round its faces run.
 std::string writeCube(const std::string& folder, bool outwardInFile) {
-  namespace fs = std::filesystem;
-  const fs::path root = fs::path(::testing::TempDir()) / folder;
-  fs::create_directories(root);
   testing::Md2File model;
   testing::Md2Frame f;
   f.name = "stand1";
@@ -355,10 +356,7 @@ std::string writeCube(const std::string& folder, bool outwardInFile) {
   }
   if (!outwardInFile)
     for (auto& t : model.triangles) std::swap(t[1], t[2]);
-  const auto bytes = testing::writeMd2(model);
-  std::ofstream(root / "tris.md2", std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  return (root / "tris.md2").string();
+  return writeModel(folder, model);
 }
 
 // A closed model is drawn without its back faces; whichever way its faces run
