@@ -28,6 +28,7 @@
 
 #include "BenchLevels.h"
 #include "CheckCost.h"
+#include "ClipCost.h"
 #include "FrameRate.h"
 #include "HitCost.h"
 #include "LogicCost.h"
@@ -45,7 +46,12 @@ struct Context {
   std::string screenshot;                           // prefix of the saved frames, if any
   std::map<View, std::optional<FrameRates>> rates;  // measured on first need
   std::optional<RandomCheckCost> randomChecks;      // measured on first need
+  std::optional<ClipCost> clipCost;                 // measured on first need
 
+  const ClipCost& clipPlanesCost() {
+    if (!clipCost) clipCost = microsecondsOfClipPlanes(level, files);
+    return *clipCost;
+  }
   const RandomCheckCost& randomCheckCost() {
     if (!randomChecks) randomChecks = millisecondsOfRandomLevelChecks(kFirstRandomSeed, kRandomLevels, files);
     return *randomChecks;
@@ -136,6 +142,11 @@ const std::vector<Measurement>& measurements() {
        [](Context& c, const Results&) { return part(c, View::Overview, true, &FrameBreakdown::cpu); }},
       {"start_full_cpu_ms",
        [](Context& c, const Results&) { return part(c, View::Start, false, &FrameBreakdown::cpu); }},
+      // The planes cutting off hidden parts of walls, on the game's thread: a
+      // frame in which the eye moved, and one in which a door moved.
+      {"clip_planes_us_eye_moved", [](Context& c, const Results&) { return c.clipPlanesCost().movingEyeUs; }},
+      {"clip_planes_us_mesh_moved",
+       [](Context& c, const Results&) { return c.clipPlanesCost().meshMovedUs; }},
       {"hit60_ns_full",
        [](Context& c, const Results&) { return medianNanosecondsOf60Probes(c.level, c.files); }},
       {"hit60_ns_small",

@@ -46,9 +46,11 @@ bool compileProgram(const GlFunctions& gl, Program& program, const char* vertex,
   program.light = gl.GetUniformLocation(program.id, "uLight");
   program.texture = gl.GetUniformLocation(program.id, "uTexture");
   program.meshes = gl.GetUniformLocation(program.id, "uMeshes");
+  program.clips = gl.GetUniformLocation(program.id, "uClips");
   gl.UseProgram(program.id);
   if (program.texture >= 0) gl.Uniform1i(program.texture, 0);
   if (program.meshes >= 0) gl.Uniform1i(program.meshes, 1);
+  if (program.clips >= 0) gl.Uniform1i(program.clips, 2);
   return true;
 }
 

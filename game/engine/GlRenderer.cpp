@@ -13,6 +13,7 @@
 
 #include "common/VecMath.h"
 #include "game/engine/ClosedSurface.h"
+#include "game/engine/FaceClipping.h"
 #include "game/engine/GlFunctions.h"
 #include "game/engine/GlProgram.h"
 #include "game/engine/GlShaders.h"
@@ -136,12 +137,15 @@ class GlRenderer final : public Renderer {
   };
   struct SceneCache {
     std::uint64_t version = 0;
-    GLuint vao = 0, vbo = 0, placeBuffer = 0, placeTexture = 0;
+    GLuint vao = 0, vbo = 0, placeBuffer = 0, placeTexture = 0, clipBuffer = 0, clipTexture = 0;
     WorldGeometry geometry;  // without its vertices once they are uploaded
     std::vector<DrawList> lists;
     std::vector<float> uploadedPlaces;
     std::vector<std::uint8_t> queued;
     ViewCulling culling;
+    FaceClipping clipping;
+    std::vector<ClipPlane> clipPlanes;  // per face, kept from frame to frame
+    bool clipsUploaded = false;
     bool anyQueued = false;
     std::map<int, GlTexture> textures;
     std::map<const Md2Model*, ActorMesh> actors;
@@ -154,6 +158,7 @@ class GlRenderer final : public Renderer {
   ActorMesh& actorMesh(SceneCache& cache, const Md2Model& model);
   void uploadWorld(const SceneState& scene, SceneCache& cache);
   void uploadPlaces(const SceneState& scene, SceneCache& cache);
+  void uploadClipPlanes(SceneCache& cache, bool changed);
   void drawWorld(const SceneState& scene, SceneCache& cache);
   void release(SceneCache& cache);
   void drawPendingSky();
@@ -253,6 +258,8 @@ void GlRenderer::release(SceneCache& cache) {
   if (cache.vao) gl_.DeleteVertexArrays(1, &cache.vao);
   if (cache.placeBuffer) gl_.DeleteBuffers(1, &cache.placeBuffer);
   if (cache.placeTexture) gl_.DeleteTextures(1, &cache.placeTexture);
+  if (cache.clipBuffer) gl_.DeleteBuffers(1, &cache.clipBuffer);
+  if (cache.clipTexture) gl_.DeleteTextures(1, &cache.clipTexture);
   cache = SceneCache{};
 }
 
@@ -509,6 +516,8 @@ void GlRenderer::uploadWorld(const SceneState& scene, SceneCache& cache) {
     gl_.GenBuffers(1, &cache.vbo);
     gl_.GenBuffers(1, &cache.placeBuffer);
     gl_.GenTextures(1, &cache.placeTexture);
+    gl_.GenBuffers(1, &cache.clipBuffer);
+    gl_.GenTextures(1, &cache.clipTexture);
   }
   gl_.BindVertexArray(cache.vao);
   gl_.BindBuffer(GL_ARRAY_BUFFER, cache.vbo);
@@ -523,6 +532,8 @@ void GlRenderer::uploadWorld(const SceneState& scene, SceneCache& cache) {
   gl_.VertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, stride, byteOffset(offsetof(WorldVertex, shade)));
   gl_.EnableVertexAttribArray(3);
   gl_.VertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, byteOffset(offsetof(WorldVertex, mesh)));
+  gl_.EnableVertexAttribArray(4);
+  gl_.VertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride, byteOffset(offsetof(WorldVertex, face)));
   gl_.BindVertexArray(0);
   cache.geometry.vertices = {};
   cache.version = scene.geometryVersion;
@@ -553,6 +564,24 @@ void GlRenderer::uploadPlaces(const SceneState& scene, SceneCache& cache) {
   gl_.ActiveTexture(GL_TEXTURE0);
 }
 
+// The planes change with every step of the eye: a few kilobytes.
+void GlRenderer::uploadClipPlanes(SceneCache& cache, bool changed) {
+  gl_.ActiveTexture(GL_TEXTURE2);
+  gl_.BindTexture(GL_TEXTURE_BUFFER, cache.clipTexture);
+  if (changed || !cache.clipsUploaded) {
+    const ClipPlane keepAll;
+    const ClipPlane* data = cache.clipPlanes.empty() ? &keepAll : cache.clipPlanes.data();
+    const std::size_t count = std::max<std::size_t>(cache.clipPlanes.size(), 1);
+    gl_.BindBuffer(GL_TEXTURE_BUFFER, cache.clipBuffer);
+    gl_.BufferData(GL_TEXTURE_BUFFER, static_cast<GLsizeiptr>(count * sizeof(ClipPlane)), data,
+                   GL_STREAM_DRAW);
+    gl_.TexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, cache.clipBuffer);
+    gl_.BindBuffer(GL_TEXTURE_BUFFER, 0);
+    cache.clipsUploaded = true;
+  }
+  gl_.ActiveTexture(GL_TEXTURE0);
+}
+
 void GlRenderer::drawWorld(const SceneState& scene, SceneCache& cache) {
   if (cache.version != scene.geometryVersion) uploadWorld(scene, cache);
   if (cache.geometry.batches.empty()) return;
@@ -571,17 +600,24 @@ void GlRenderer::drawWorld(const SceneState& scene, SceneCache& cache) {
       draw(range.first, range.count);
     }
   } else {
+    bool clipsChanged = false;
     {
       Stopwatch watch(times_.culling);
       cache.culling.select(scene, cache.geometry, cache.queued, vp, cache.lists);
+      clipsChanged =
+          cache.clipping.compute(cache.geometry.faces, cache.version, cache.culling.positions(), cache.queued,
+                                 cache.culling.drawn(), scene.camera.eye, cache.clipPlanes);
       cache.culledThisFrame = true;
     }
+    uploadClipPlanes(cache, clipsChanged);
+    gl_.Enable(GL_CLIP_DISTANCE0);
     for (const DrawList& list : cache.lists) {
       gl_.BindTexture(GL_TEXTURE_2D, texture(scene, cache, list.texture));
       gl_.MultiDrawArrays(GL_TRIANGLES, list.first.data(), list.count.data(),
                           static_cast<GLsizei>(list.first.size()));
       ++drawCalls_;
     }
+    gl_.Disable(GL_CLIP_DISTANCE0);
   }
   gl_.BindVertexArray(0);
 }

@@ -4,22 +4,28 @@
 namespace vex::tv::shaders {
 
 // Level faces: positions in mesh space, the mesh's place and whether it is
-// drawn this frame read from a buffer texture indexed by the vertex's mesh.
+// drawn this frame read from a buffer texture indexed by the vertex's mesh;
+// the plane that cuts off the face's hidden part from one indexed by its face.
 inline constexpr char kWorldVertex[] = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in float aShade;
 layout(location = 3) in float aMesh;
+layout(location = 4) in float aFace;
 uniform mat4 uViewProj;
 uniform samplerBuffer uMeshes;
+uniform samplerBuffer uClips;
 out vec2 vUv;
 flat out float vShade;
 void main() {
   vec4 place = texelFetch(uMeshes, int(aMesh + 0.5));
+  vec4 clip = texelFetch(uClips, int(aFace + 0.5));
+  vec3 world = aPos + place.xyz;
   vUv = aUv;
   vShade = aShade;
+  gl_ClipDistance[0] = dot(clip.xyz, world) + clip.w;
   // A mesh not asked for this frame collapses to a point outside the view.
-  gl_Position = place.w > 0.5 ? uViewProj * vec4(aPos + place.xyz, 1.0) : vec4(0.0, 0.0, 2.0, 1.0);
+  gl_Position = place.w > 0.5 ? uViewProj * vec4(world, 1.0) : vec4(0.0, 0.0, 2.0, 1.0);
 }
 )";
 

@@ -51,9 +51,11 @@ WorldGeometry buildWorldGeometry(const std::vector<MeshData*>& meshes) {
     const int first = static_cast<int>(out.vertices.size());
     const Face& f = *ref.face;
     const float shade = faceShade(faceNormal(f));
+    const auto faceIndex = static_cast<float>(out.faces.size());
+    out.faces.push_back({ref.mesh, {f.corner[0], f.corner[1], f.corner[2], f.corner[3]}});
     const auto put = [&](int i) {
       const Vec3& c = f.corner[i];
-      out.vertices.push_back({c.x, c.y, c.z, f.u[i], f.v[i], shade, static_cast<float>(ref.mesh)});
+      out.vertices.push_back({c.x, c.y, c.z, f.u[i], f.v[i], shade, static_cast<float>(ref.mesh), faceIndex});
     };
     put(0), put(1), put(2);
     if (!(f.corner[3] == f.corner[2])) put(0), put(2), put(3);

@@ -16,6 +16,13 @@ struct WorldVertex {
   float u, v;
   float shade;  // gentle light by face direction
   float mesh;   // index of the mesh in the scene
+  float face;   // index into WorldGeometry::faces
+};
+
+// A face as drawn: its mesh and its corners in mesh space.
+struct WorldFace {
+  int mesh;
+  Vec3 corner[4];
 };
 
 struct TextureBatch {
@@ -39,6 +46,7 @@ struct WorldGeometry {
   std::vector<TextureBatch> batches;
   std::vector<MeshRange> ranges;    // sorted by texture, then mesh
   std::vector<MeshExtent> extents;  // by mesh index
+  std::vector<WorldFace> faces;     // in the order of the vertices
 };
 
 WorldGeometry buildWorldGeometry(const std::vector<MeshData*>& meshes);
