@@ -47,6 +47,7 @@ bool compileProgram(const GlFunctions& gl, Program& program, const char* vertex,
   program.texture = gl.GetUniformLocation(program.id, "uTexture");
   program.meshes = gl.GetUniformLocation(program.id, "uMeshes");
   program.clips = gl.GetUniformLocation(program.id, "uClips");
+  program.cutHidden = gl.GetUniformLocation(program.id, "uCutHidden");
   gl.UseProgram(program.id);
   if (program.texture >= 0) gl.Uniform1i(program.texture, 0);
   if (program.meshes >= 0) gl.Uniform1i(program.meshes, 1);

@@ -9,7 +9,8 @@ namespace vex::tv {
 
 struct Program {
   GLuint id = 0;
-  GLint viewProj = -1, model = -1, blend = -1, light = -1, texture = -1, meshes = -1, clips = -1;
+  GLint viewProj = -1, model = -1, blend = -1, light = -1, texture = -1, meshes = -1, clips = -1,
+        cutHidden = -1;
 };
 
 // Compiles and links; false with the driver's log in `error`. Samplers are

@@ -591,6 +591,7 @@ void GlRenderer::drawWorld(const SceneState& scene, SceneCache& cache) {
   uploadPlaces(scene, cache);
   gl_.BindVertexArray(cache.vao);
   gl_.ActiveTexture(GL_TEXTURE0);
+  gl_.Uniform1i(world_.cutHidden, naive_ ? 0 : 1);
   if (naive_) {
     // The benchmark's yardstick: every mesh on its own.
     for (const MeshRange& range : cache.geometry.ranges) {

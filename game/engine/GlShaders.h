@@ -15,6 +15,7 @@ layout(location = 4) in float aFace;
 uniform mat4 uViewProj;
 uniform samplerBuffer uMeshes;
 uniform samplerBuffer uClips;
+uniform bool uCutHidden;
 out vec2 vUv;
 flat out float vShade;
 void main() {
@@ -23,7 +24,9 @@ void main() {
   vec3 world = aPos + place.xyz;
   vUv = aUv;
   vShade = aShade;
-  gl_ClipDistance[0] = dot(clip.xyz, world) + clip.w;
+  // Written whether or not the clip distance is switched on: a driver may cut
+  // by it all the same.
+  gl_ClipDistance[0] = uCutHidden ? dot(clip.xyz, world) + clip.w : 1.0;
   // A mesh not asked for this frame collapses to a point outside the view.
   gl_Position = place.w > 0.5 ? uViewProj * vec4(world, 1.0) : vec4(0.0, 0.0, 2.0, 1.0);
 }

@@ -240,6 +240,40 @@ TEST_F(GlPicture, leavingOutHiddenFacesAndSkyChangesNoPixel) {
   EXPECT_LT(culledCalls, engine.DrawCallsLastFrame() - 1);
 }
 
+// Seen from above, rows of walls hide most of each other: cut off below the
+// walls in front, and with a door half sunk among them, they look as when
+// drawn whole.
+TEST_F(GlPicture, wallsCutOffBelowTheWallsInFrontLookTheSame) {
+  ground();
+  int n = 0;
+  for (int row = 1; row <= 8; ++row)
+    for (int cell = -3; cell < 3; ++cell) {
+      if ((row * 7 + cell) % 5 == 0) continue;  // gaps to look through
+      const auto x = static_cast<float>(cell * 100), z = static_cast<float>(row * 100);
+      mesh("userwalltek" + std::to_string(++n))
+          .AddWall(wallTexture,
+                   {.from = {x, z}, .to = {x + 100, z}, .height = 100, .altitude = 0, .tiles = {1, 1}});
+      if (row % 3 == 0)
+        mesh("userwalltek" + std::to_string(++n))
+            .AddWall(
+                wallTexture,
+                {.from = {x, z}, .to = {x + 100, z + 100}, .height = 100, .altitude = 0, .tiles = {1, 1}});
+    }
+  TTVMesh& door = mesh("deur1");
+  door.AddWall(wallTexture,
+               {.from = {-50, 250}, .to = {50, 250}, .height = 100, .altitude = 0, .tiles = {1, 1}});
+  camera->SetCamera(20, 190, -120, 0, 40, 500);
+  for (const float sunk : {0.0f, -40.0f}) {
+    door.SetMeshPosition(0, sunk, 0);
+    engine.SetNaiveDrawing(false);
+    const QImage cut = frame("cut-walls" + std::to_string(static_cast<int>(-sunk)));
+    engine.SetNaiveDrawing(true);
+    const QImage whole = frame("whole-walls" + std::to_string(static_cast<int>(-sunk)));
+    ASSERT_EQ(cut.size(), whole.size());
+    EXPECT_EQ(differingPixels(cut, whole), 0) << "door sunk " << -sunk;
+  }
+}
+
 TEST_F(GlPicture, meshesNotRenderedThisFrameAreNotDrawn) {
   ground();
   TTVMesh& wall = mesh("userwalltek1");
