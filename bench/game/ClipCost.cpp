@@ -22,13 +22,8 @@ double median(std::vector<double> values) {
 
 ClipCost microsecondsOfClipPlanes(const LevelData& fixture, const DataFiles& files) {
   LevelData level = fixture;
-  NullLauncher launcher;
-  CountingCursor cursor;
-  HeadlessWindow window;
-  GameSession session(level, launcher, cursor, window, files);
-  session.FormCreate();
-  session.startspel();
-  const tv::SceneState& scene = session.scene->state();
+  StartedGame game(level, files);
+  const tv::SceneState& scene = game.session.scene->state();
   const tv::WorldGeometry geometry = tv::buildWorldGeometry(scene.meshPointers());
   std::vector<Vec3> positions;
   for (const auto& mesh : scene.meshes) positions.push_back(mesh->position);
@@ -36,13 +31,9 @@ ClipCost microsecondsOfClipPlanes(const LevelData& fixture, const DataFiles& fil
 
   // Eye height over each cell in turn, a few units further each frame.
   std::vector<Vec3> eyes;
-  const int side = std::clamp(static_cast<int>(2 * level.levelSize / kCellSize), 1, kGridSide);
-  for (int row = 0; row < side; ++row)
-    for (int column = 0; column < side; ++column) {
-      Vec3 eye = cellCentre(row, column, level.levelSize);
-      eye.y = 40 + floorAltitude(floorLevelOf(level.grid[static_cast<std::size_t>(cellIndex(row, column))]));
-      for (int step = 0; step < 4; ++step) eyes.push_back({eye.x + 3.0f * step, eye.y, eye.z + 2.0f * step});
-    }
+  for (const Vec3& eye : eyesOverEveryCell(level))
+    for (const float step : {0.0f, 1.0f, 2.0f, 3.0f})
+      eyes.push_back({eye.x + 3 * step, eye.y, eye.z + 2 * step});
 
   using Clock = std::chrono::steady_clock;
   const auto microseconds = [](Clock::time_point since) {

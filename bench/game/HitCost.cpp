@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "BenchFakes.h"
-#include "platform/CursorControl.h"
 
 namespace vex::bench {
 
@@ -22,14 +21,8 @@ struct Segment {
 
 std::vector<Segment> probeSegments(const LevelData& level) {
   std::vector<Segment> out;
-  const int side = std::clamp(static_cast<int>(2 * level.levelSize / kCellSize), 1, kGridSide);
-  for (int row = 0; row < side; ++row) {
-    for (int column = 0; column < side; ++column) {
-      Vec3 eye = cellCentre(row, column, level.levelSize);
-      eye.y = 40 + floorAltitude(floorLevelOf(level.grid[static_cast<std::size_t>(cellIndex(row, column))]));
-      for (const Vec3& d : kProbeOffsets) out.push_back({eye, {eye.x + d.x, eye.y + d.y, eye.z + d.z}});
-    }
-  }
+  for (const Vec3& eye : eyesOverEveryCell(level))
+    for (const Vec3& d : kProbeOffsets) out.push_back({eye, {eye.x + d.x, eye.y + d.y, eye.z + d.z}});
   return out;
 }
 
@@ -41,13 +34,8 @@ constexpr int kPasses = 5;
 
 double medianNanosecondsOf60Probes(const LevelData& fixture, const DataFiles& files) {
   LevelData level = fixture;
-  NullLauncher launcher;
-  CountingCursor cursor;
-  HeadlessWindow window;
-  GameSession session(level, launcher, cursor, window, files);
-  session.FormCreate();
-  session.startspel();
-  tv::TTVScene& scene = *session.scene;
+  StartedGame game(level, files);
+  tv::TTVScene& scene = *game.session.scene;
   const std::vector<Segment> segments = probeSegments(level);
   tv::HitInfo info;
   // The first test builds the scene's search structure; that is start-up work.

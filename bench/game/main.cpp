@@ -236,7 +236,7 @@ int run(int argc, char** argv) {
     else
       path = arg;
   }
-  Context context{LevelData{}, DataFiles({VEXHOLD_RUN_DIR}), screenshot, {}, {}};
+  Context context{LevelData{}, DataFiles({VEXHOLD_RUN_DIR}), screenshot, {}, {}, {}};
   resetToStartValues(context.level);
   if (const auto error = loadLevelFile(path, context.level)) {
     std::fprintf(stderr, "vexhold-bench: %s: %s\n", path.c_str(), error->c_str());

@@ -64,7 +64,7 @@ TEST_P(FaceClippingCases, cutsWhereTheWallsInFrontHideTheFace) {
   ASSERT_FALSE(keepsAll(plane));
   // Just under the cut lies below the plane and just over it above; the cut
   // sits no more than a unit under the walls' line.
-  for (const auto [x, cut] : {std::pair{-50.0f, c.cutLeft}, std::pair{50.0f, c.cutRight}}) {
+  for (const auto& [x, cut] : {std::pair{-50.0f, c.cutLeft}, std::pair{50.0f, c.cutRight}}) {
     EXPECT_LT(distanceTo(plane, {x, cut - 1.0f, 200}), 0) << x;
     EXPECT_GT(distanceTo(plane, {x, cut + 0.01f, 200}), 0) << x;
   }
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
              50,
              50},
         Case{"aWallInTheFacesOwnLine", {upright(1, -100, 200, -60, 200)}, 150, false}),
-    [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<Case>& row) { return row.param.name; });
 
 TEST(FaceClipping, aWallThatMovedOrIsNotDrawnHidesNothing) {
   const std::vector<WorldFace> faces = {upright(0, -50, 200, 50, 200), upright(1, -100, 100, 100, 100)};
