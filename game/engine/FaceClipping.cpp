@@ -20,8 +20,8 @@ constexpr double kNearGuard = 4;
 constexpr double kGap = 0.5;    // a wall this close to a face's own line is not in front of it
 constexpr double kSame = 1e-3;  // world units within which corners coincide
 // How far below the walls' tops the plane is drawn, at a distance of one unit
-// and per unit of distance: a thousandth of a radian is about half a pixel
-// at the game's field of view, so a rounding cannot open a crack.
+// and per unit of distance: two thousandths of a radian are about a pixel at
+// the game's field of view in its window, so a rounding cannot open a crack.
 constexpr double kMarginNear = 0.05, kMarginPerUnit = 2e-3;
 
 bool sameSpot(double ax, double az, double bx, double bz) {
@@ -50,9 +50,6 @@ bool standsUpright(const WorldFace& face, Vec3 at, FaceClipping::Upright& out) {
   return true;
 }
 
-// The line under every point that lies highest at x = 0.5: the edge of the
-// points' lower hull across the middle. `points` are sorted by x and include
-// x = 0 and x = 1. Gives the line's heights at 0 and 1.
 double pointSegmentDistance(double px, double pz, double ax, double az, double bx, double bz) {
   const double dx = bx - ax, dz = bz - az, len2 = dx * dx + dz * dz;
   const double t = len2 > 0 ? std::clamp(((px - ax) * dx + (pz - az) * dz) / len2, 0.0, 1.0) : 0.0;
@@ -75,6 +72,9 @@ double segmentDistance(const FaceClipping::Upright& p, const FaceClipping::Uprig
 
 }  // namespace
 
+// The line under every point that lies highest at x = 0.5: the edge of the
+// points' lower hull across the middle. `points` are sorted by x and include
+// x = 0 and x = 1. Gives the line's heights at 0 and 1.
 std::pair<double, double> FaceClipping::highestLineBelow(const std::vector<Point2>& points,
                                                          std::vector<Point2>& hull) {
   hull.clear();
