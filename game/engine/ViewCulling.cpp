@@ -92,6 +92,12 @@ void ViewCulling::select(const SceneState& scene, const WorldGeometry& geometry,
   for (std::size_t i = 0; i < scene.meshes.size(); ++i) positions_[i] = scene.meshes[i]->position;
   visible_.assign(queued.begin(), queued.end());
   leaveOutHidden(scene, geometry, viewProjection);
+  // What lies outside the view is not drawn either: those drawn are asked
+  // for more work (their faces' clip planes) than their place in a list.
+  const Frustum frustum(viewProjection);
+  for (std::size_t i = 0; i < visible_.size() && i < geometry.extents.size() && i < positions_.size(); ++i)
+    if (visible_[i] && frustum.outside(geometry.extents[i].centre + positions_[i], geometry.extents[i].radius))
+      visible_[i] = 0;
   orderFrontToBack(geometry, positions_, visible_, scene.camera.eye, viewProjection, lists);
 }
 

@@ -40,7 +40,8 @@ class ViewCulling {
               const Mat4& viewProjection, std::vector<DrawList>& lists);
   // The occluders of the last `select`: the nearest meshes' faces.
   const CoarseDepth& occlusion() const { return occlusion_; }
-  // Of the last `select`: per mesh, whether it is drawn, and where it stands.
+  // Of the last `select`: per mesh, whether it is drawn (asked for, in view
+  // and not hidden), and where it stands.
   const std::vector<std::uint8_t>& drawn() const { return visible_; }
   const std::vector<Vec3>& positions() const { return positions_; }
 
