@@ -96,7 +96,8 @@ void ViewCulling::select(const SceneState& scene, const WorldGeometry& geometry,
   // for more work (their faces' clip planes) than their place in a list.
   const Frustum frustum(viewProjection);
   for (std::size_t i = 0; i < visible_.size() && i < geometry.extents.size() && i < positions_.size(); ++i)
-    if (visible_[i] && frustum.outside(geometry.extents[i].centre + positions_[i], geometry.extents[i].radius))
+    if (visible_[i] &&
+        frustum.outside(geometry.extents[i].centre + positions_[i], geometry.extents[i].radius))
       visible_[i] = 0;
   orderFrontToBack(geometry, positions_, visible_, scene.camera.eye, viewProjection, lists);
 }
