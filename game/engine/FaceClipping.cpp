@@ -107,7 +107,7 @@ bool FaceClipping::compute(const std::vector<WorldFace>& faces, std::uint64_t ve
       indexedAt_.size() != positions.size()) {
     version_ = version, indexedAt_ = positions;
     collectUprights(faces, positions);
-    mergeIntoRuns();
+    mergeIntoRuns(faces);
     fileRunsInBuckets();
     listRunsNearFaces();
     planes.assign(faces.size(), ClipPlane{});
@@ -154,9 +154,7 @@ bool FaceClipping::compute(const std::vector<WorldFace>& faces, std::uint64_t ve
 
 void FaceClipping::collectUprights(const std::vector<WorldFace>& faces, const std::vector<Vec3>& positions) {
   uprights_.assign(faces.size(), Upright{0, 0, 0, 0, 1, 0});
-  faceMesh_.resize(faces.size());
   for (std::size_t i = 0; i < faces.size(); ++i) {
-    faceMesh_[i] = faces[i].mesh;
     const auto mesh = static_cast<std::size_t>(faces[i].mesh);
     if (faces[i].mesh < 0 || mesh >= positions.size()) continue;
     Upright u{};
@@ -166,7 +164,7 @@ void FaceClipping::collectUprights(const std::vector<WorldFace>& faces, const st
 
 // Walls of neighbouring cells on one line hide together what neither hides
 // alone: they are joined into runs along the lines they share.
-void FaceClipping::mergeIntoRuns() {
+void FaceClipping::mergeIntoRuns(const std::vector<WorldFace>& faces) {
   struct Keyed {
     long long kx, kz, offset, lo, hi;
     double t0, t1, ux, uz, off, loY, hiY;
@@ -185,7 +183,7 @@ void FaceClipping::mergeIntoRuns() {
     double t0 = ux * u.ax + uz * u.az, t1 = ux * u.bx + uz * u.bz;
     if (t0 > t1) std::swap(t0, t1);
     keyed.push_back({kx, kz, std::llround(off * 100), std::llround(u.lo * 100), std::llround(u.hi * 100), t0,
-                     t1, ux, uz, off, u.lo, u.hi, faceMesh_[f]});
+                     t1, ux, uz, off, u.lo, u.hi, faces[f].mesh});
   }
   const auto key = [](const Keyed& k) { return std::tie(k.kx, k.kz, k.offset, k.lo, k.hi); };
   std::sort(keyed.begin(), keyed.end(),

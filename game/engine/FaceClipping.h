@@ -50,7 +50,7 @@ class FaceClipping {
 
  private:
   void collectUprights(const std::vector<WorldFace>& faces, const std::vector<Vec3>& positions);
-  void mergeIntoRuns();
+  void mergeIntoRuns(const std::vector<WorldFace>& faces);
   void fileRunsInBuckets();
   void listRunsNearFaces();
   ClipPlane planeFor(std::size_t face, Vec3 eye);
@@ -61,7 +61,6 @@ class FaceClipping {
   std::vector<std::optional<Vec3>> workedOutFrom_;  // per face: the eye its plane was worked out for
 
   std::vector<Upright> uprights_;  // by face; lo > hi where a face does not stand upright
-  std::vector<int> faceMesh_;      // by face
   std::vector<Upright> runs_;      // upright faces joined along the lines they share
   std::vector<int> runMeshStart_;  // per run: the meshes of its faces, as offsets into runMeshes_
   std::vector<int> runMeshes_;

@@ -145,7 +145,6 @@ class GlRenderer final : public Renderer {
     ViewCulling culling;
     FaceClipping clipping;
     std::vector<ClipPlane> clipPlanes;  // per face, kept from frame to frame
-    bool clipsUploaded = false;
     bool anyQueued = false;
     std::map<int, GlTexture> textures;
     std::map<const Md2Model*, ActorMesh> actors;
@@ -568,7 +567,7 @@ void GlRenderer::uploadPlaces(const SceneState& scene, SceneCache& cache) {
 void GlRenderer::uploadClipPlanes(SceneCache& cache, bool changed) {
   gl_.ActiveTexture(GL_TEXTURE2);
   gl_.BindTexture(GL_TEXTURE_BUFFER, cache.clipTexture);
-  if (changed || !cache.clipsUploaded) {
+  if (changed) {
     const ClipPlane keepAll;
     const ClipPlane* data = cache.clipPlanes.empty() ? &keepAll : cache.clipPlanes.data();
     const std::size_t count = std::max<std::size_t>(cache.clipPlanes.size(), 1);
@@ -577,7 +576,6 @@ void GlRenderer::uploadClipPlanes(SceneCache& cache, bool changed) {
                    GL_STREAM_DRAW);
     gl_.TexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, cache.clipBuffer);
     gl_.BindBuffer(GL_TEXTURE_BUFFER, 0);
-    cache.clipsUploaded = true;
   }
   gl_.ActiveTexture(GL_TEXTURE0);
 }

@@ -14,18 +14,20 @@ namespace {
 // >= 0 inside, read off the rows of the view-projection matrix.
 struct Frustum {
   float plane[6][4];
+  float scale[6];  // the length of each plane's normal
   explicit Frustum(const Mat4& m) {
     for (int i = 0; i < 3; ++i)
       for (int sign = 0; sign < 2; ++sign) {
         float* p = plane[i * 2 + sign];
         const float s = sign == 0 ? 1.0f : -1.0f;
         for (int c = 0; c < 4; ++c) p[c] = m.at(3, c) + s * m.at(i, c);
+        scale[i * 2 + sign] = std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
       }
   }
   bool outside(Vec3 centre, float radius) const {
-    for (const auto& p : plane) {
-      const float scale = std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
-      if (p[0] * centre.x + p[1] * centre.y + p[2] * centre.z + p[3] < -radius * scale) return true;
+    for (int i = 0; i < 6; ++i) {
+      const float* p = plane[i];
+      if (p[0] * centre.x + p[1] * centre.y + p[2] * centre.z + p[3] < -radius * scale[i]) return true;
     }
     return false;
   }
@@ -34,9 +36,7 @@ struct Frustum {
 }  // namespace
 
 void orderFrontToBack(const WorldGeometry& geometry, const std::vector<Vec3>& positions,
-                      const std::vector<std::uint8_t>& drawn, Vec3 eye, const Mat4& viewProjection,
-                      std::vector<DrawList>& lists) {
-  const Frustum frustum(viewProjection);
+                      const std::vector<std::uint8_t>& drawn, Vec3 eye, std::vector<DrawList>& lists) {
   constexpr float kWide = 250;  // radius beyond which a mesh is drawn after the rest
   struct Item {
     float key;
@@ -56,7 +56,6 @@ void orderFrontToBack(const WorldGeometry& geometry, const std::vector<Vec3>& po
       if (mesh < geometry.extents.size() && mesh < positions.size()) {
         const MeshExtent& extent = geometry.extents[mesh];
         const Vec3 centre = extent.centre + positions[mesh];
-        if (frustum.outside(centre, extent.radius)) continue;
         if (extent.radius < kWide) {
           const Vec3 d = centre - eye;
           key = dot(d, d);
@@ -85,21 +84,23 @@ void orderFrontToBack(const WorldGeometry& geometry, const std::vector<Vec3>& po
                    [](const DrawList& a, const DrawList& b) { return a.vertices > b.vertices; });
 }
 
+void leaveOutOutsideTheView(const WorldGeometry& geometry, const std::vector<Vec3>& positions,
+                            const Mat4& viewProjection, std::vector<std::uint8_t>& drawn) {
+  const Frustum frustum(viewProjection);
+  const auto& extents = geometry.extents;
+  for (std::size_t i = 0; i < drawn.size() && i < extents.size() && i < positions.size(); ++i)
+    if (drawn[i] && frustum.outside(extents[i].centre + positions[i], extents[i].radius)) drawn[i] = 0;
+}
+
 void ViewCulling::select(const SceneState& scene, const WorldGeometry& geometry,
                          const std::vector<std::uint8_t>& queued, const Mat4& viewProjection,
                          std::vector<DrawList>& lists) {
   positions_.resize(scene.meshes.size());
   for (std::size_t i = 0; i < scene.meshes.size(); ++i) positions_[i] = scene.meshes[i]->position;
   visible_.assign(queued.begin(), queued.end());
+  leaveOutOutsideTheView(geometry, positions_, viewProjection, visible_);
   leaveOutHidden(scene, geometry, viewProjection);
-  // What lies outside the view is not drawn either: those drawn are asked
-  // for more work (their faces' clip planes) than their place in a list.
-  const Frustum frustum(viewProjection);
-  for (std::size_t i = 0; i < visible_.size() && i < geometry.extents.size() && i < positions_.size(); ++i)
-    if (visible_[i] &&
-        frustum.outside(geometry.extents[i].centre + positions_[i], geometry.extents[i].radius))
-      visible_[i] = 0;
-  orderFrontToBack(geometry, positions_, visible_, scene.camera.eye, viewProjection, lists);
+  orderFrontToBack(geometry, positions_, visible_, scene.camera.eye, lists);
 }
 
 // Behind the nearest walls of a maze lie most of the level's faces; the

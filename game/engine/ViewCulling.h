@@ -22,14 +22,17 @@ struct DrawList {
   int vertices = 0;
 };
 
-// The meshes drawn this frame, per texture, nearest first, so that the depth
+// Clears `drawn[i]` for each mesh i wholly outside the view (given as the
+// view-projection matrix).
+void leaveOutOutsideTheView(const WorldGeometry& geometry, const std::vector<Vec3>& positions,
+                            const Mat4& viewProjection, std::vector<std::uint8_t>& drawn);
+
+// The meshes set in `drawn`, per texture, nearest first, so that the depth
 // test turns away hidden pixels before they are shaded. Meshes wider than a
 // few cells (the ground, the outer walls) go last: they are behind most
 // things. Textures with the most vertices come first. `lists` is reused.
-// Meshes wholly outside the view (given as the view-projection matrix) are left out.
 void orderFrontToBack(const WorldGeometry& geometry, const std::vector<Vec3>& positions,
-                      const std::vector<std::uint8_t>& drawn, Vec3 eye, const Mat4& viewProjection,
-                      std::vector<DrawList>& lists);
+                      const std::vector<std::uint8_t>& drawn, Vec3 eye, std::vector<DrawList>& lists);
 
 // The draw lists of one scene, frame after frame; keeps its buffers between frames.
 class ViewCulling {

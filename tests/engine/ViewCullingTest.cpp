@@ -20,13 +20,6 @@ namespace {
 
 using testing::wall;
 
-// A view volume holding the whole test world.
-Mat4 everything() {
-  Mat4 m = Mat4::identity();
-  for (int i = 0; i < 3; ++i) m.at(i, i) = 1e-4f;
-  return m;
-}
-
 TEST(DrawOrder, nearestMeshesComeFirstAndWideOnesLast) {
   std::vector<std::unique_ptr<MeshData>> meshes;
   const float xs[] = {0, 500, 100, 300};
@@ -47,7 +40,7 @@ TEST(DrawOrder, nearestMeshesComeFirstAndWideOnesLast) {
   std::vector<std::uint8_t> drawn(5, 1);
   drawn[3] = 0;  // the mesh at x = 300 is not drawn this frame
   std::vector<DrawList> lists;
-  orderFrontToBack(g, positions, drawn, {520, 50, -100}, everything(), lists);
+  orderFrontToBack(g, positions, drawn, {520, 50, -100}, lists);
   ASSERT_EQ(lists.size(), 1u);
   // Vertex ranges follow mesh order in the buffer (mesh 0 at 0, 1 at 6, ...).
   const auto firstOf = [&](int mesh) {
@@ -74,8 +67,7 @@ TEST(DrawOrder, neighbouringRangesDrawnInBufferOrderMerge) {
   std::vector<MeshData*> pointers;
   for (auto& m : meshes) pointers.push_back(m.get());
   std::vector<DrawList> lists;
-  orderFrontToBack(buildWorldGeometry(pointers), std::vector<Vec3>(3), {1, 1, 1}, {-500, 0, 0}, everything(),
-                   lists);
+  orderFrontToBack(buildWorldGeometry(pointers), std::vector<Vec3>(3), {1, 1, 1}, {-500, 0, 0}, lists);
   ASSERT_EQ(lists.size(), 1u);
   EXPECT_EQ(lists[0].first, std::vector<int>{0});
   EXPECT_EQ(lists[0].count, std::vector<int>{18});
@@ -96,8 +88,11 @@ TEST(DrawOrder, meshesOutsideTheViewAreLeftOut) {
   const std::vector<Vec3> positions = {{0, 0, 500}, {2000, 0, 100}, {0, 0, -500}};
   const Vec3 eye{0, 40, 0};
   const Mat4 vp = perspective(60, 1.5f, 10000) * lookAt(eye, {0, 40, 100});
+  std::vector<std::uint8_t> drawn = {1, 1, 1};
+  leaveOutOutsideTheView(g, positions, vp, drawn);
+  EXPECT_EQ(drawn, (std::vector<std::uint8_t>{1, 0, 0}));
   std::vector<DrawList> lists;
-  orderFrontToBack(g, positions, {1, 1, 1}, eye, vp, lists);
+  orderFrontToBack(g, positions, drawn, eye, lists);
   ASSERT_EQ(lists.size(), 1u);
   EXPECT_EQ(lists[0].vertices, 6);
   EXPECT_EQ(lists[0].first, std::vector<int>{0});
