@@ -10,9 +10,6 @@ namespace vex::tv {
 
 namespace {
 
-constexpr int kPointsX = CoarseDepth::kWidth + 1;
-constexpr int kPointsY = CoarseDepth::kHeight + 1;
-
 // A world quad that is not flat has no single depth plane; it is not used.
 bool flat(const Vec3 (&corner)[4]) {
   const Vec3 n = cross(corner[1] - corner[0], corner[2] - corner[0]);
@@ -115,32 +112,63 @@ void CoarseDepth::addQuad(const Vec3 (&corner)[4]) {
   if (x1 - x0 < 1 || y1 - y0 < 1) return;
 
   // A point counts as inside only a little way in from every edge, so that a
-  // face merely touching a cell's corner never claims the cell.
-  float margin[kMaxCorners];
+  // face merely touching a cell's corner never claims the cell. Each edge is
+  // kept as e(x, y) = ex x + ey y + e0, positive inside.
+  struct Edge {
+    float ex, ey, e0;
+    bool keeps(int x, int y) const { return ex * float(x) + ey * float(y) + e0 > 0; }
+  };
+  Edge edges[kMaxCorners];
   for (int i = 0; i < n; ++i) {
     const ScreenPoint &a = p[i], &b = p[(i + 1) % n];
-    margin[i] = 0.01f * std::hypot(b.x - a.x, b.y - a.y);
+    const float dx = b.x - a.x, dy = b.y - a.y;
+    edges[i] = {-sign * dy, sign * dx, sign * (dy * a.x - dx * a.y) - 0.01f * std::hypot(dx, dy)};
   }
-  std::array<bool, kPointsX * kPointsY> inside;
-  for (int y = y0; y <= y1; ++y)
-    for (int x = x0; x <= x1; ++x) {
-      bool in = true;
-      for (int i = 0; i < n && in; ++i) {
-        const ScreenPoint &a = p[i], &b = p[(i + 1) % n];
-        in = sign * ((b.x - a.x) * (float(y) - a.y) - (b.y - a.y) * (float(x) - a.x)) > margin[i];
+  const auto inside = [&](int x, int y) {
+    for (int i = 0; i < n; ++i)
+      if (!edges[i].keeps(x, y)) return false;
+    return true;
+  };
+  // The outline is convex, so the grid points inside it on one line of the
+  // grid run unbroken from `from` to `to`. Each edge bounds that run on one
+  // side; the bound is worked out, then checked against the edges themselves,
+  // so that rounding can only make the run shorter.
+  struct Run {
+    int from, to;  // empty when from > to
+  };
+  const auto runOnLine = [&](int y) {
+    float lo = float(x0), hi = float(x1);
+    for (int i = 0; i < n; ++i) {
+      const Edge& e = edges[i];
+      const float rest = e.ey * float(y) + e.e0;
+      if (e.ex > 0) {
+        lo = std::max(lo, -rest / e.ex);
+      } else if (e.ex < 0) {
+        hi = std::min(hi, -rest / e.ex);
+      } else if (!(rest > 0)) {
+        return Run{1, 0};
       }
-      inside[static_cast<std::size_t>(y * kPointsX + x)] = in;
     }
-  const auto at = [&](int x, int y) { return inside[static_cast<std::size_t>(y * kPointsX + x)]; };
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) {
-      if (!at(x, y) || !at(x + 1, y) || !at(x, y + 1) || !at(x + 1, y + 1)) continue;
+    if (!(lo <= hi)) return Run{1, 0};
+    Run run{static_cast<int>(std::ceil(lo)), static_cast<int>(std::floor(hi))};
+    while (run.from <= run.to && !inside(run.from, y)) ++run.from;
+    while (run.to >= run.from && !inside(run.to, y)) --run.to;
+    return run;
+  };
+  Run above = runOnLine(y0);
+  for (int y = y0; y < y1; ++y) {
+    const Run below = runOnLine(y + 1);
+    // A cell is covered when all four of its corners are inside.
+    const int from = std::max(above.from, below.from), to = std::min(above.to, below.to);
+    above = below;
+    for (int x = from; x < to; ++x) {
       // The farthest depth over the cell lies at one of its corners.
       const float base = c0 + ax * float(x) + ay * float(y);
       const float farthest = base + std::max(ax, 0.0f) + std::max(ay, 0.0f);
       float& cell = depth_[static_cast<std::size_t>(y * kWidth + x)];
       cell = std::min(cell, farthest);
     }
+  }
 }
 
 bool CoarseDepth::mayBeVisible(Vec3 lo, Vec3 hi) const {

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "common/VecMath.h"
+
 namespace vex::tv {
 namespace {
 
@@ -113,6 +120,80 @@ TEST_F(CoarseDepthTest, theSkyShowsOnlyWhereNothingCoversTheScreen) {
   EXPECT_TRUE(depth.mayShowBeyondAll(behind));  // reaching behind the eye: no safe answer
   depth.clear(perspective(60, 4.0f / 3.0f, 10000) * lookAt({0, 0, 0}, {0, 0, 1}));
   EXPECT_TRUE(sky(-20, -50));  // nothing covers it any more
+}
+
+// Random walls facing the eye, triangles and turned rectangles, some reaching
+// off the screen: a cell counts as covered only when the outline holds all of
+// it, and every cell the outline holds well inside is counted. A probe the
+// size of a speck behind each cell's middle tells which cells are covered.
+TEST_F(CoarseDepthTest, aCellIsCoveredExactlyWhenTheOutlineHoldsAllOfIt) {
+  const Mat4 view = perspective(60, 4.0f / 3.0f, 10000) * lookAt({0, 0, 0}, {0, 0, 1});
+  // Screen cells per world unit across, at a depth of one unit.
+  const auto unitX = transform(view, {1, 0, 1}), unitY = transform(view, {0, 1, 1});
+  const float perX = unitX[0] / unitX[3] * 0.5f * CoarseDepth::kWidth;
+  const float perY = unitY[1] / unitY[3] * 0.5f * CoarseDepth::kHeight;
+  const auto world = [&](float cellX, float cellY, float z) {
+    return Vec3{(cellX - CoarseDepth::kWidth / 2.0f) / perX * z,
+                (cellY - CoarseDepth::kHeight / 2.0f) / perY * z, z};
+  };
+  std::mt19937 random(1213);
+  std::uniform_real_distribution<float> place(-10, 74), size(1, 40), turn(0, 6.2832f);
+  int covered = 0;
+  for (int round = 0; round < 60; ++round) {
+    depth.clear(view);
+    // The outline in cells, corners going round.
+    std::vector<std::pair<float, float>> outline;
+    const float cx = place(random), cy = place(random) * 0.75f;
+    if (round % 2 == 0) {
+      for (int k = 0; k < 3; ++k) {
+        const float a = turn(random) / 3 + float(k) * 2.0944f, r = size(random);
+        outline.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+      }
+    } else {
+      const float a = turn(random), w = size(random), h = size(random);
+      const float ux = std::cos(a), uy = std::sin(a);
+      for (const auto& [s, t] : {std::pair{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}})
+        outline.push_back({cx + s * w * ux - t * h * uy, cy + s * w * uy + t * h * ux});
+    }
+    Vec3 quad[4];
+    for (std::size_t k = 0; k < 4; ++k) {
+      const auto& [x, y] = outline[std::min(k, outline.size() - 1)];
+      quad[k] = world(x, y, 100);
+    }
+    depth.addQuad(quad);
+    // How far inside every edge a point lies, in cells; negative outside.
+    const auto inside = [&](float x, float y) {
+      float area = 0;
+      for (std::size_t k = 0; k < outline.size(); ++k) {
+        const auto& [ax, ay] = outline[k];
+        const auto& [bx, by] = outline[(k + 1) % outline.size()];
+        area += ax * by - bx * ay;
+      }
+      float least = 1e9f;
+      for (std::size_t k = 0; k < outline.size(); ++k) {
+        const auto& [ax, ay] = outline[k];
+        const auto& [bx, by] = outline[(k + 1) % outline.size()];
+        const float d = ((bx - ax) * (y - ay) - (by - ay) * (x - ax)) / std::hypot(bx - ax, by - ay);
+        least = std::min(least, area > 0 ? d : -d);
+      }
+      return least;
+    };
+    for (int y = 0; y < CoarseDepth::kHeight; ++y)
+      for (int x = 0; x < CoarseDepth::kWidth; ++x) {
+        const float held = std::min({inside(float(x), float(y)), inside(float(x + 1), float(y)),
+                                     inside(float(x), float(y + 1)), inside(float(x + 1), float(y + 1))});
+        const Vec3 probe = world(float(x) + 0.5f, float(y) + 0.5f, 500);
+        const Vec3 speck{0.01f, 0.01f, 0.01f};
+        const bool hidden = !depth.mayBeVisible(probe - speck, probe + speck);
+        if (held < 0) {
+          EXPECT_FALSE(hidden) << "round " << round << " cell " << x << " " << y;
+        } else if (held > 0.05f) {
+          EXPECT_TRUE(hidden) << "round " << round << " cell " << x << " " << y;
+        }
+        covered += hidden;
+      }
+  }
+  EXPECT_GT(covered, 1000);
 }
 
 }  // namespace
