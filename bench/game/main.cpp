@@ -5,6 +5,7 @@
 //                               and PREFIX-overview.png
 //   vexhold-bench --write-full-level PATH   write the full benchmark level
 //   vexhold-bench --logic-frames N     only N frames of game logic (bench/callgrind-logic.sh)
+//   vexhold-bench --clip-planes        only what the walls' clip planes cost on the full level
 //   vexhold-bench --check-random FIRST COUNT   check the crowded random levels of these seeds,
 //                               one line each: milliseconds and a digest of the answers
 //   vexhold-bench --draw-only VIEW CASE SECONDS [FRAMES]   only frames of one case
@@ -222,6 +223,12 @@ int run(int argc, char** argv) {
   if ((argc == 5 || argc == 6) && std::string(argv[1]) == "--draw-only") return drawOnly(argc, argv);
   if (argc == 3 && std::string(argv[1]) == "--write-full-level") return writeFullLevel(argv[2]);
   if (argc == 3 && std::string(argv[1]) == "--logic-frames") return runLogicFramesOnly(std::atoi(argv[2]));
+  if (argc == 2 && std::string(argv[1]) == "--clip-planes") {
+    const ClipCost cost = microsecondsOfClipPlanes(committedFullLevel(), DataFiles({VEXHOLD_RUN_DIR}));
+    std::printf("clip_planes_us_eye_moved: %.6g\nclip_planes_us_mesh_moved: %.6g\n", cost.movingEyeUs,
+                cost.meshMovedUs);
+    return 0;
+  }
   if (argc == 4 && std::string(argv[1]) == "--check-random") {
     printRandomLevelChecks(std::strtoull(argv[2], nullptr, 10), std::atoi(argv[3]),
                            DataFiles({VEXHOLD_RUN_DIR}));

@@ -72,6 +72,13 @@ double segmentDistance(const FaceClipping::Upright& p, const FaceClipping::Uprig
 
 }  // namespace
 
+// The points come sorted but for ties, and few: an insertion sort runs
+// through them once, where a library sort would ask for a buffer in every call.
+void FaceClipping::sortByX(std::vector<Point2>& points) {
+  for (std::size_t i = 1; i < points.size(); ++i)
+    for (std::size_t j = i; j > 0 && points[j].x < points[j - 1].x; --j) std::swap(points[j], points[j - 1]);
+}
+
 // The line under every point that lies highest at x = 0.5: the edge of the
 // points' lower hull across the middle. `points` are sorted by x and include
 // x = 0 and x = 1. Gives the line's heights at 0 and 1.
@@ -402,8 +409,7 @@ ClipPlane FaceClipping::planeFor(std::size_t face, Vec3 eye) {
     points_.push_back({b, best ? best->at(b) : p.lo});
   }
   if (points_.empty()) return {};
-  std::stable_sort(points_.begin(), points_.end(),
-                   [](const Point2& a, const Point2& b) { return a.x < b.x; });
+  sortByX(points_);
   auto [h0, h1] = highestLineBelow(points_, hull_);
 
   const auto margin = [&](double x, double h, double z) {

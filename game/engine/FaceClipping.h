@@ -89,6 +89,7 @@ class FaceClipping {
   struct Point2 {
     double x, y;
   };
+  static void sortByX(std::vector<Point2>& points);
   static std::pair<double, double> highestLineBelow(const std::vector<Point2>& points,
                                                     std::vector<Point2>& hull);
   std::vector<Cover> covers_;  // scratch of planeFor, kept to spare allocations
