@@ -161,14 +161,15 @@ TEST_F(CoarseDepthTest, aCellIsCoveredExactlyWhenTheOutlineHoldsAllOfIt) {
       quad[k] = world(x, y, 100);
     }
     depth.addQuad(quad);
-    // How far inside every edge a point lies, in cells; negative outside.
-    const auto inside = [&](float x, float y) {
-      float area = 0;
-      for (std::size_t k = 0; k < outline.size(); ++k) {
-        const auto& [ax, ay] = outline[k];
-        const auto& [bx, by] = outline[(k + 1) % outline.size()];
-        area += ax * by - bx * ay;
-      }
+    // The way the outline turns, then how far inside every edge a point
+    // lies, in cells; negative outside.
+    float area = 0;
+    for (std::size_t k = 0; k < outline.size(); ++k) {
+      const auto& [ax, ay] = outline[k];
+      const auto& [bx, by] = outline[(k + 1) % outline.size()];
+      area += ax * by - bx * ay;
+    }
+    const auto inset = [&](float x, float y) {
       float least = 1e9f;
       for (std::size_t k = 0; k < outline.size(); ++k) {
         const auto& [ax, ay] = outline[k];
@@ -180,8 +181,8 @@ TEST_F(CoarseDepthTest, aCellIsCoveredExactlyWhenTheOutlineHoldsAllOfIt) {
     };
     for (int y = 0; y < CoarseDepth::kHeight; ++y)
       for (int x = 0; x < CoarseDepth::kWidth; ++x) {
-        const float held = std::min({inside(float(x), float(y)), inside(float(x + 1), float(y)),
-                                     inside(float(x), float(y + 1)), inside(float(x + 1), float(y + 1))});
+        const float held = std::min({inset(float(x), float(y)), inset(float(x + 1), float(y)),
+                                     inset(float(x), float(y + 1)), inset(float(x + 1), float(y + 1))});
         const Vec3 probe = world(float(x) + 0.5f, float(y) + 0.5f, 500);
         const Vec3 speck{0.01f, 0.01f, 0.01f};
         const bool hidden = !depth.mayBeVisible(probe - speck, probe + speck);
