@@ -123,6 +123,8 @@ void GameSession::BuildGroundAndOuterWalls() {
                  {.from = {L, L}, .to = {L, -L}, .height = 110, .altitude = 0, .tiles = {10.0f, 2.0f}});
   ground.SetMeshTexture(globals->TextureIndex("halltexture"), -1.0f);
   ground.AddFloor(globals->TextureIndex("vloer"), -L, -L, L, L, 0, L / 50, L / 50, -1, false);
+  // Ground and outer walls leave the sky only the opening above the walls.
+  atmosphere->SetWalledIn({.lo = {-L, 0, -L}, .hi = {L, 110, L}});
 }
 
 // Walls stand 100 high on the ground whatever the floor height; cells outside

@@ -141,6 +141,8 @@ std::optional<FrameRates> measureFrameRates(const LevelData& level, const DataFi
   if (!full.drawing() || !empty.drawing() || !naive.drawing()) return std::nullopt;
   FrameRates out;
   full.saveLastRoundTo(screenshot);
+  if (const auto dot = screenshot.rfind(".png"); dot != std::string::npos)
+    empty.saveLastRoundTo(screenshot.substr(0, dot) + "-empty.png");
   for (int r = 0; r < kRounds; ++r) {
     const Round f = full.round(), e = empty.round();
     if (f.fps > out.full) out.full = f.fps, out.fullFrame = f.frame;

@@ -2,7 +2,8 @@
 //
 //   vexhold-bench [LEVEL.lvl] [--screenshot PREFIX]   measure (default: the committed full
 //                               level); save the level's last frames as PREFIX-start.png
-//                               and PREFIX-overview.png
+//                               and PREFIX-overview.png, the empty level's as
+//                               PREFIX-start-empty.png and PREFIX-overview-empty.png
 //   vexhold-bench --write-full-level PATH   write the full benchmark level
 //   vexhold-bench --logic-frames N     only N frames of game logic (bench/callgrind-logic.sh)
 //   vexhold-bench --clip-planes        only what the walls' clip planes cost on the full level

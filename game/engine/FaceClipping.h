@@ -16,20 +16,15 @@
 #include <utility>
 #include <vector>
 
+#include "game/engine/ClipPlane.h"
 #include "game/engine/WorldGeometry.h"
 
 namespace vex::tv {
 
-// Keeps the points with a x + b y + c z + d >= 0 (world space).
-struct ClipPlane {
-  float a = 0, b = 0, c = 0, d = 1;
-  friend bool operator==(const ClipPlane&, const ClipPlane&) = default;
-};
-
 class FaceClipping {
  public:
-  // One plane per face of `faces` in `planes`, which the caller keeps from
-  // frame to frame. The walls in front are the upright faces of the meshes set
+  // One plane per face of `faces` in `planes` (world space), which the caller
+  // keeps from frame to frame. The walls in front are the upright faces of the meshes set
   // in `standing`, at `positions` (by mesh index). Planes are worked out for
   // the faces of the meshes set in `drawn`; what the others hold is of no use
   // this frame. Faces that do not stand upright keep everything.

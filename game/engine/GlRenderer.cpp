@@ -20,6 +20,7 @@
 #include "game/engine/PictureDecoding.h"
 #include "game/engine/Renderer.h"
 #include "game/engine/SceneState.h"
+#include "game/engine/SkyWindow.h"
 #include "game/engine/TTVEngine.h"
 #include "game/engine/ViewCulling.h"
 #include "game/engine/ViewMath.h"
@@ -116,7 +117,7 @@ class GlRenderer final : public Renderer {
   bool init(std::string& error);
 
   void beginFrame(bool clearDepthOnly) override;
-  void drawSky(const SceneState& scene, const SkyFaces& faces) override;
+  void drawSky(const SceneState& scene, const SkyDrawing& sky) override;
   void drawActor(const SceneState& scene, const ActorDrawing& actor) override;
   void queueMesh(const SceneState& scene, const MeshData& mesh) override;
   void endFrame() override;
@@ -161,6 +162,7 @@ class GlRenderer final : public Renderer {
   void drawWorld(const SceneState& scene, SceneCache& cache);
   void release(SceneCache& cache);
   void drawPendingSky();
+  void uploadSkyCuts(const SceneState& scene, const SceneCache& cache);
   void clearIfPending();
   void drawActorNow(const SceneState& scene, const ActorDrawing& actor);
   void drawPendingViewModel();
@@ -172,13 +174,15 @@ class GlRenderer final : public Renderer {
   GlSurface& surface_;
   GlFunctions gl_;
   Program world_, actor_, sky_;
-  GLuint placeholder_ = 0, skySampler_ = 0, skyVao_ = 0, skyVbo_ = 0;
+  GLuint placeholder_ = 0, skySampler_ = 0, skyVao_ = 0, skyVbo_ = 0, skyCutBuffer_ = 0, skyCutTexture_ = 0;
   std::array<std::array<SkyPiece, kSkyPieces>, 6> skyPieces_{};
+  std::vector<ClipPlane> skyCuts_, uploadedSkyCuts_;  // two per piece
+  std::vector<std::uint8_t> skyHidden_;               // per piece
   std::vector<GLint> skyFirst_;
   std::vector<GLsizei> skyCount_;
   struct PendingSky {
     const SceneState* scene;
-    SkyFaces faces;
+    SkyDrawing sky;
   };
   std::map<const SceneState*, SceneCache> scenes_;
   std::optional<PendingSky> pendingSky_;
@@ -227,6 +231,8 @@ bool GlRenderer::init(std::string& error) {
   gl_.EnableVertexAttribArray(1);
   gl_.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 5 * sizeof(float), byteOffset(3 * sizeof(float)));
   gl_.BindVertexArray(0);
+  gl_.GenBuffers(1, &skyCutBuffer_);
+  gl_.GenTextures(1, &skyCutTexture_);
   if (const GLenum e = gl_.GetError(); e != GL_NO_ERROR) {
     error = "OpenGL error " + std::to_string(e) + " while setting up";
     return false;
@@ -243,6 +249,8 @@ GlRenderer::~GlRenderer() {
   if (skySampler_) gl_.DeleteSamplers(1, &skySampler_);
   if (skyVbo_) gl_.DeleteBuffers(1, &skyVbo_);
   if (skyVao_) gl_.DeleteVertexArrays(1, &skyVao_);
+  if (skyCutBuffer_) gl_.DeleteBuffers(1, &skyCutBuffer_);
+  if (skyCutTexture_) gl_.DeleteTextures(1, &skyCutTexture_);
 }
 
 void GlRenderer::release(SceneCache& cache) {
@@ -351,9 +359,41 @@ GLuint GlRenderer::texture(const SceneState& scene, SceneCache& cache, int index
 
 // The sky waits for the end of the frame and fills only what nothing else
 // covered: at the far plane behind every depth, it costs no shading under walls.
-void GlRenderer::drawSky(const SceneState& scene, const SkyFaces& faces) {
+void GlRenderer::drawSky(const SceneState& scene, const SkyDrawing& sky) {
   if (!inFrame_) return;
-  pendingSky_ = PendingSky{&scene, faces};
+  pendingSky_ = PendingSky{&scene, sky};
+}
+
+// Where the level is walled in, the pieces of the sky that cannot show are
+// marked in `skyHidden_` and the others get the planes that cut off what of
+// them cannot; the whole sky (the yardstick's drawing) keeps every piece whole.
+void GlRenderer::uploadSkyCuts(const SceneState& scene, const SceneCache& cache) {
+  const std::size_t pieces = 6 * kSkyPieces;
+  skyCuts_.assign(2 * pieces, ClipPlane{});
+  skyHidden_.assign(pieces, 0);
+  const auto& walledIn = pendingSky_->sky.walledIn;
+  if (walledIn && cache.culledThisFrame) {
+    const SkyWindow window(*walledIn, scene.camera.eye);
+    for (std::size_t face = 0; face < 6; ++face)
+      for (std::size_t k = 0; k < kSkyPieces; ++k) {
+        const std::size_t piece = face * kSkyPieces + k;
+        const SkyPieceCut cut = window.cut(skyPieces_[face][k]);
+        skyHidden_[piece] = cut.hidden ? 1 : 0;
+        skyCuts_[2 * piece] = cut.planes[0];
+        skyCuts_[2 * piece + 1] = cut.planes[1];
+      }
+  }
+  gl_.ActiveTexture(GL_TEXTURE2);
+  gl_.BindTexture(GL_TEXTURE_BUFFER, skyCutTexture_);
+  if (skyCuts_ != uploadedSkyCuts_) {
+    gl_.BindBuffer(GL_TEXTURE_BUFFER, skyCutBuffer_);
+    gl_.BufferData(GL_TEXTURE_BUFFER, static_cast<GLsizeiptr>(skyCuts_.size() * sizeof(ClipPlane)),
+                   skyCuts_.data(), GL_STREAM_DRAW);
+    gl_.TexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, skyCutBuffer_);
+    gl_.BindBuffer(GL_TEXTURE_BUFFER, 0);
+    uploadedSkyCuts_ = skyCuts_;
+  }
+  gl_.ActiveTexture(GL_TEXTURE0);
 }
 
 void GlRenderer::drawPendingSky() {
@@ -363,6 +403,9 @@ void GlRenderer::drawPendingSky() {
   gl_.UseProgram(sky_.id);
   const Mat4 vp = viewProjection(scene, true);
   gl_.UniformMatrix4fv(sky_.viewProj, 1, GL_FALSE, vp.m.data());
+  uploadSkyCuts(scene, cache);
+  gl_.Enable(GL_CLIP_DISTANCE0);
+  gl_.Enable(GL_CLIP_DISTANCE1);
   gl_.DepthMask(GL_FALSE);
   gl_.BindVertexArray(skyVao_);
   gl_.ActiveTexture(GL_TEXTURE0);
@@ -371,6 +414,7 @@ void GlRenderer::drawPendingSky() {
     skyFirst_.clear();
     skyCount_.clear();
     for (std::size_t k = 0; k < skyPieces_[face].size(); ++k) {
+      if (skyHidden_[face * kSkyPieces + k]) continue;
       if (cache.culledThisFrame) {
         // Any point along a direction lands on the same spot of the screen.
         const SkyPiece& piece = skyPieces_[face][k];
@@ -387,13 +431,15 @@ void GlRenderer::drawPendingSky() {
       }
     }
     if (skyFirst_.empty()) continue;
-    gl_.BindTexture(GL_TEXTURE_2D, texture(scene, cache, pendingSky_->faces[face]));
+    gl_.BindTexture(GL_TEXTURE_2D, texture(scene, cache, pendingSky_->sky.faces[face]));
     gl_.BindSampler(0, skySampler_);
     gl_.MultiDrawArrays(GL_TRIANGLES, skyFirst_.data(), skyCount_.data(),
                         static_cast<GLsizei>(skyFirst_.size()));
     ++drawCalls_;
   }
   gl_.BindSampler(0, 0);
+  gl_.Disable(GL_CLIP_DISTANCE0);
+  gl_.Disable(GL_CLIP_DISTANCE1);
   gl_.DepthMask(GL_TRUE);
   pendingSky_.reset();
 }

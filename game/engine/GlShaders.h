@@ -54,16 +54,24 @@ void main() {
 )";
 
 // The sky box: a cube around the eye pushed to the far plane, so it is
-// behind everything however near its corners are.
+// behind everything however near its corners are. Each piece of it (six
+// vertices) is cut by two planes through the eye, read from a buffer texture.
 inline constexpr char kSkyVertex[] = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;
 uniform mat4 uViewProj;
+uniform samplerBuffer uClips;
+out float gl_ClipDistance[2];
 out vec2 vUv;
 flat out float vShade;
 void main() {
   vUv = aUv;
   vShade = 1.0;
+  int piece = gl_VertexID / 6;
+  vec4 a = texelFetch(uClips, 2 * piece);
+  vec4 b = texelFetch(uClips, 2 * piece + 1);
+  gl_ClipDistance[0] = dot(a.xyz, aPos) + a.w;
+  gl_ClipDistance[1] = dot(b.xyz, aPos) + b.w;
   vec4 p = uViewProj * vec4(aPos, 1.0);
   gl_Position = p.xyww;
 }

@@ -5,10 +5,12 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/engine/AnimationPlayer.h"
 #include "game/engine/EngineTypes.h"
+#include "game/engine/SkyWindow.h"
 
 namespace vex::tv {
 
@@ -37,6 +39,13 @@ struct RenderTimes {
 // Sky faces in the order front (+z), back (-z), left (-x), right (+x), top (+y), bottom (-y).
 using SkyFaces = std::array<int, 6>;
 
+struct SkyDrawing {
+  SkyFaces faces{};
+  // When the level's ground and walls close this box but for its top, the
+  // sky can show only through the opening: the rest is not drawn.
+  std::optional<WalledIn> walledIn;
+};
+
 class Renderer {
  public:
   virtual ~Renderer() = default;
@@ -45,7 +54,7 @@ class Renderer {
   // end of the frame and goes before the level); meshes are gathered and
   // drawn together, batched by texture, when the frame ends, and the sky
   // after them behind everything (the picture is the same as drawing it first).
-  virtual void drawSky(const SceneState& scene, const SkyFaces& faces) = 0;
+  virtual void drawSky(const SceneState& scene, const SkyDrawing& sky) = 0;
   virtual void drawActor(const SceneState& scene, const ActorDrawing& actor) = 0;
   virtual void queueMesh(const SceneState& scene, const MeshData& mesh) = 0;
   virtual void endFrame() = 0;  // draws what was queued and shows the frame

@@ -22,7 +22,8 @@ void TTVAtmosphere::RenderSky() {
   if (!enabled_) return;
   Renderer* renderer = scene_.engine().renderer();
   if (!renderer) return;
-  renderer->drawSky(scene_.state(), {faces_[0], faces_[1], faces_[2], faces_[3], faces_[4], faces_[5]});
+  renderer->drawSky(scene_.state(),
+                    {{faces_[0], faces_[1], faces_[2], faces_[3], faces_[4], faces_[5]}, walledIn_});
 }
 
 }  // namespace vex::tv

@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "game/engine/TTVActor2.h"
 #include "game/engine/TTVAtmosphere.h"
@@ -271,6 +273,49 @@ TEST_F(GlPicture, wallsCutOffBelowTheWallsInFrontLookTheSame) {
     const QImage whole = frame("whole-walls" + std::to_string(static_cast<int>(-sunk)));
     ASSERT_EQ(cut.size(), whole.size());
     EXPECT_EQ(differingPixels(cut, whole), 0) << "door sunk " << -sunk;
+  }
+}
+
+// Walled in like a level, the sky is drawn only through the opening above
+// the walls (or, from above, beside it), and the frame equals the one with the
+// whole sky drawn. Before each cut frame comes one of nothing but ground, so
+// a pixel that neither the walls nor the sky filled would keep its green.
+TEST_F(GlPicture, aWalledInSkyLooksTheSameAsTheWholeSky) {
+  TTVMesh& box = mesh("floor");
+  const float L = 1000;
+  for (const auto& [from, to] :
+       {std::pair{GroundPoint{L, -L}, GroundPoint{-L, -L}},
+        std::pair{GroundPoint{-L, -L}, GroundPoint{-L, L}}, std::pair{GroundPoint{-L, L}, GroundPoint{L, L}},
+        std::pair{GroundPoint{L, L}, GroundPoint{L, -L}}})
+    box.AddWall(wallTexture, {.from = from, .to = to, .height = 110, .altitude = 0, .tiles = {10, 2}});
+  box.AddFloor(floorTexture, -L, -L, L, L, 0, 20, 20, -1, false);
+  mesh("userwalltek1")
+      .AddWall(wallTexture,
+               {.from = {-300, 400}, .to = {300, 400}, .height = 100, .altitude = 0, .tiles = {6, 1}});
+  atmosphere->SetWalledIn({.lo = {-L, 0, -L}, .hi = {L, 110, L}});
+  struct Eye {
+    const char* name;
+    Vec3 from, to;
+  };
+  const Eye eyes[] = {
+      {"inside-north", {0, 40, -600}, {0, 60, 400}},
+      {"inside-corner-high", {-900, 100, -900}, {1000, 110, 1000}},
+      {"inside-by-a-wall-up", {0, 30, 990}, {0, 300, 900}},
+      {"inside-along-a-wall", {995, 60, 0}, {995, 70, 600}},
+      {"above-over-a-corner", {-950, 250, -950}, {0, 0, 0}},
+      {"above-along-the-rim", {0, 160, 0}, {0, 120, 1000}},
+  };
+  for (const Eye& eye : eyes) {
+    camera->SetCamera(eye.from.x, eye.from.y, eye.from.z, eye.to.x, eye.to.y, eye.to.z);
+    engine.SetNaiveDrawing(true);
+    const QImage whole = frame(std::string("walled-whole-") + eye.name);
+    camera->SetCamera(0, 30, 0, 0, -1000, 1);  // nothing but ground
+    engine.SetNaiveDrawing(false);
+    frame("walled-ground");
+    camera->SetCamera(eye.from.x, eye.from.y, eye.from.z, eye.to.x, eye.to.y, eye.to.z);
+    const QImage cut = frame(std::string("walled-cut-") + eye.name);
+    ASSERT_EQ(cut.size(), whole.size());
+    EXPECT_EQ(differingPixels(cut, whole), 0) << eye.name;
   }
 }
 
