@@ -73,6 +73,7 @@ constexpr float kSkyCorners[6][4][3] = {
 // all of it to fill what nothing else covers.
 constexpr int kSkyCuts = 8;
 constexpr int kSkyPieces = kSkyCuts * kSkyCuts;
+constexpr std::size_t kSkyPiecesInAll = 6 * kSkyPieces;
 using SkyPiece = std::array<Vec3, 4>;  // directions from the eye
 
 Vec3 lerp(Vec3 a, Vec3 b, float t) {
@@ -176,8 +177,8 @@ class GlRenderer final : public Renderer {
   Program world_, actor_, sky_;
   GLuint placeholder_ = 0, skySampler_ = 0, skyVao_ = 0, skyVbo_ = 0, skyCutBuffer_ = 0, skyCutTexture_ = 0;
   std::array<std::array<SkyPiece, kSkyPieces>, 6> skyPieces_{};
-  std::vector<ClipPlane> skyCuts_, uploadedSkyCuts_;  // two per piece
-  std::vector<std::uint8_t> skyHidden_;               // per piece
+  std::vector<ClipPlane> skyCuts_, uploadedSkyCuts_;  // two per piece of both copies
+  std::vector<SkyPieceCut> skyPieceCuts_;             // per piece
   std::vector<GLint> skyFirst_;
   std::vector<GLsizei> skyCount_;
   struct PendingSky {
@@ -219,7 +220,12 @@ bool GlRenderer::init(std::string& error) {
   gl_.SamplerParameteri(skySampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   gl_.SamplerParameteri(skySampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 
-  const std::vector<float> sky = cutSkyFaces(skyPieces_);
+  std::vector<float> sky = cutSkyFaces(skyPieces_);
+  // Every piece twice over: the second copy draws the other part of a piece
+  // whose seen part is two (see SkyWindow.h), with planes of its own.
+  const std::size_t once = sky.size();
+  sky.resize(2 * once);
+  std::copy_n(sky.begin(), once, sky.begin() + static_cast<std::ptrdiff_t>(once));
   gl_.GenVertexArrays(1, &skyVao_);
   gl_.BindVertexArray(skyVao_);
   gl_.GenBuffers(1, &skyVbo_);
@@ -364,23 +370,23 @@ void GlRenderer::drawSky(const SceneState& scene, const SkyDrawing& sky) {
   pendingSky_ = PendingSky{&scene, sky};
 }
 
-// Where the level is walled in, the pieces of the sky that cannot show are
-// marked in `skyHidden_` and the others get the planes that cut off what of
-// them cannot; the whole sky (the yardstick's drawing) keeps every piece whole.
+// Where the level is walled in, each piece of the sky learns whether it can
+// show and the planes that cut off what of it cannot; the whole sky (the
+// yardstick's drawing) keeps every piece whole.
 void GlRenderer::uploadSkyCuts(const SceneState& scene, const SceneCache& cache) {
-  const std::size_t pieces = 6 * kSkyPieces;
-  skyCuts_.assign(2 * pieces, ClipPlane{});
-  skyHidden_.assign(pieces, 0);
+  skyCuts_.assign(4 * kSkyPiecesInAll, ClipPlane{});
+  skyPieceCuts_.assign(kSkyPiecesInAll, SkyPieceCut{});
   const auto& walledIn = pendingSky_->sky.walledIn;
   if (walledIn && cache.culledThisFrame) {
     const SkyWindow window(*walledIn, scene.camera.eye);
     for (std::size_t face = 0; face < 6; ++face)
       for (std::size_t k = 0; k < kSkyPieces; ++k) {
-        const std::size_t piece = face * kSkyPieces + k;
-        const SkyPieceCut cut = window.cut(skyPieces_[face][k]);
-        skyHidden_[piece] = cut.hidden ? 1 : 0;
+        const std::size_t piece = face * kSkyPieces + k, copy = piece + kSkyPiecesInAll;
+        const SkyPieceCut& cut = skyPieceCuts_[piece] = window.cut(skyPieces_[face][k]);
         skyCuts_[2 * piece] = cut.planes[0];
         skyCuts_[2 * piece + 1] = cut.planes[1];
+        skyCuts_[2 * copy] = cut.againPlanes[0];
+        skyCuts_[2 * copy + 1] = cut.againPlanes[1];
       }
   }
   gl_.ActiveTexture(GL_TEXTURE2);
@@ -413,23 +419,32 @@ void GlRenderer::drawPendingSky() {
   for (std::size_t face = 0; face < 6; ++face) {
     skyFirst_.clear();
     skyCount_.clear();
-    for (std::size_t k = 0; k < skyPieces_[face].size(); ++k) {
-      if (skyHidden_[face * kSkyPieces + k]) continue;
-      if (cache.culledThisFrame) {
-        // Any point along a direction lands on the same spot of the screen.
-        const SkyPiece& piece = skyPieces_[face][k];
-        const Vec3 corner[4] = {eye + piece[0] * 100.0f, eye + piece[1] * 100.0f, eye + piece[2] * 100.0f,
-                                eye + piece[3] * 100.0f};
-        if (!cache.culling.occlusion().mayShowBeyondAll(corner)) continue;
-      }
-      const auto first = static_cast<GLint>((face * kSkyPieces + k) * 6);
+    const auto add = [&](std::size_t piece) {
+      const auto first = static_cast<GLint>(piece * 6);
       if (!skyFirst_.empty() && skyFirst_.back() + skyCount_.back() == first) {
         skyCount_.back() += 6;
       } else {
         skyFirst_.push_back(first);
         skyCount_.push_back(6);
       }
+    };
+    std::array<bool, kSkyPieces> again{};
+    for (std::size_t k = 0; k < skyPieces_[face].size(); ++k) {
+      const std::size_t piece = face * kSkyPieces + k;
+      const SkyPieceCut& cut = skyPieceCuts_[piece];
+      if (cut.hidden) continue;
+      if (cache.culledThisFrame) {
+        // Any point along a direction lands on the same spot of the screen.
+        const SkyPiece& directions = skyPieces_[face][k];
+        const Vec3 corner[4] = {eye + directions[0] * 100.0f, eye + directions[1] * 100.0f,
+                                eye + directions[2] * 100.0f, eye + directions[3] * 100.0f};
+        if (!cache.culling.occlusion().mayShowBeyondAll(corner)) continue;
+      }
+      add(piece);
+      again[k] = cut.again;
     }
+    for (std::size_t k = 0; k < again.size(); ++k)
+      if (again[k]) add(face * kSkyPieces + k + kSkyPiecesInAll);
     if (skyFirst_.empty()) continue;
     gl_.BindTexture(GL_TEXTURE_2D, texture(scene, cache, pendingSky_->sky.faces[face]));
     gl_.BindSampler(0, skySampler_);

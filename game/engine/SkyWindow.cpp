@@ -11,6 +11,9 @@ namespace {
 // where the walls end, so that rounding in the rasteriser can never leave a
 // pixel that neither the walls nor the sky fill.
 constexpr float kMargin = 4;
+// How far past their common plane the two parts of a piece drawn twice reach
+// (a distance the shader reads for a direction about a unit long).
+constexpr float kOverlap = 2e-3f;
 
 }  // namespace
 
@@ -72,12 +75,24 @@ SkyPieceCut SkyWindow::cut(const std::array<Vec3, 4>& directions) const {
   }
   // From above, what passes through the opening meets the ground or a wall's
   // inner side: the sky shows only off the positive side of some plane. A
-  // piece within three of them shows only off the fourth.
-  std::size_t across = 0, straddled = 0;
-  for (std::size_t i = 0; i < 4; ++i)
-    if (!allIn[i]) ++across, straddled = i;
+  // piece within three of them shows only off the fourth; one within two,
+  // off the third or, on its positive side, off the fourth.
+  std::size_t across = 0;
+  std::array<std::size_t, 4> straddled{};
+  for (std::size_t i = 0; i < 4; ++i) {
+    if (allOut[i]) return out;  // shows whole
+    if (!allIn[i]) straddled[across++] = i;
+  }
   if (across == 0) return {true, {}};
-  if (across == 1) out.planes[0] = keep(normals_[straddled] * -1.0f);
+  const Vec3 first = normals_[straddled[0]];
+  if (across == 1) out.planes[0] = keep(first * -1.0f);
+  if (across == 2) {
+    out.planes[0] = keep(first * -1.0f);
+    out.planes[0].d = kOverlap;
+    out.again = true;
+    out.againPlanes = {keep(first), keep(normals_[straddled[1]] * -1.0f)};
+    out.againPlanes[0].d = kOverlap;
+  }
   return out;
 }
 

@@ -20,10 +20,15 @@ struct WalledIn {
 };
 
 // What a piece of the sky needs: nothing when it is `hidden`; otherwise it is
-// drawn cut by both planes (in directions from the eye; unused ones keep all).
+// drawn cut by both `planes` (in directions from the eye; unused ones keep
+// all), and when what shows of it is two parts, drawn `again` cut by the
+// `againPlanes`. The two parts overlap a little along their common edge, so
+// that rounding can leave no crack between them.
 struct SkyPieceCut {
   bool hidden = false;
   std::array<ClipPlane, 2> planes{};
+  bool again = false;
+  std::array<ClipPlane, 2> againPlanes{};
 };
 
 class SkyWindow {

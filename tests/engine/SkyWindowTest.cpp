@@ -46,10 +46,14 @@ Vec3 across(const std::array<Vec3, 4>& p, float s, float t) {
   return top + (bottom - top) * t;
 }
 
-bool kept(const SkyPieceCut& cut, Vec3 d) {
-  for (const ClipPlane& p : cut.planes)
+bool keptBy(const std::array<ClipPlane, 2>& planes, Vec3 d) {
+  for (const ClipPlane& p : planes)
     if (p.a * d.x + p.b * d.y + p.c * d.z + p.d < 0) return false;
   return true;
+}
+// Whether a look along `d` is drawn, by the piece or by its second drawing.
+bool kept(const SkyPieceCut& cut, Vec3 d) {
+  return keptBy(cut.planes, d) || (cut.again && keptBy(cut.againPlanes, d));
 }
 
 // A square piece of directions around `centre`, `size` across at unit distance.
@@ -97,28 +101,30 @@ TEST(SkyWindow, everyLookThatReachesTheSkyIsDrawn) {
 struct Case {
   const char* name;
   Vec3 eye, look;
-  bool hidden, cut;  // left out; drawn cut by a plane
+  bool hidden, cut, twice;  // left out; drawn cut by a plane; drawn in two parts
 };
 
 // A piece a tenth across, pointing along `look`: left out where it cannot
 // show, cut where it lies across the walls' tops, whole where nothing is known.
 TEST(SkyWindow, whatIsLeftOutAndWhatIsCut) {
   const Case cases[] = {
-      {"from inside, down at the ground", {0, 50, 0}, {0.1f, -1, 0.2f}, true, false},
-      {"from inside, level at a far wall", {0, 50, 0}, {0, 0, 1}, true, false},
-      {"from inside, straight up through the opening", {0, 50, 0}, {0, 1, 0}, false, false},
-      {"from inside, across the far wall's top", {0, 50, 0}, {0, 0.06f, 1}, false, true},
-      {"from above, down into the box", {-950, 250, -950}, {1, -1, 1}, true, false},
-      {"from above, up at the sky", {-950, 250, -950}, {0.3f, 1, 0.3f}, false, false},
-      {"from above, across the far wall's top", {0, 250, 0}, {0, -0.14f, 1}, false, true},
-      {"from beside the box", {1500, 50, 0}, {-1, 0, 0}, false, false},
-      {"from just below the walls' tops", {0, 107, 0}, {0, -1, 0}, false, false},
+      {"from inside, down at the ground", {0, 50, 0}, {0.1f, -1, 0.2f}, true, false, false},
+      {"from inside, level at a far wall", {0, 50, 0}, {0, 0, 1}, true, false, false},
+      {"from inside, straight up through the opening", {0, 50, 0}, {0, 1, 0}, false, false, false},
+      {"from inside, across the far wall's top", {0, 50, 0}, {0, 0.06f, 1}, false, true, false},
+      {"from above, down into the box", {-950, 250, -950}, {1, -1, 1}, true, false, false},
+      {"from above, up at the sky", {-950, 250, -950}, {0.3f, 1, 0.3f}, false, false, false},
+      {"from above, across the far wall's top", {0, 250, 0}, {0, -0.14f, 1}, false, true, false},
+      {"from above, across the far corner", {0, 250, 0}, {1, -0.1f, 1}, false, true, true},
+      {"from beside the box", {1500, 50, 0}, {-1, 0, 0}, false, false, false},
+      {"from just below the walls' tops", {0, 107, 0}, {0, -1, 0}, false, false, false},
   };
   for (const Case& c : cases) {
     const SkyPieceCut cut = SkyWindow(kBox, c.eye).cut(pieceAround(c.look, 0.1f));
     EXPECT_EQ(cut.hidden, c.hidden) << c.name;
     const bool planes = !(cut.planes[0] == ClipPlane{}) || !(cut.planes[1] == ClipPlane{});
     EXPECT_EQ(planes, c.cut) << c.name;
+    EXPECT_EQ(cut.again, c.twice) << c.name;
   }
 }
 
