@@ -20,6 +20,7 @@
 #include "game/engine/PictureDecoding.h"
 #include "game/engine/Renderer.h"
 #include "game/engine/SceneState.h"
+#include "game/engine/SkyPieces.h"
 #include "game/engine/SkyWindow.h"
 #include "game/engine/TTVEngine.h"
 #include "game/engine/ViewCulling.h"
@@ -55,60 +56,19 @@ const void* byteOffset(std::size_t bytes) {
   return reinterpret_cast<const void*>(bytes);
 }
 
-// The sky cube seen from inside: per face its corners top-left, top-right,
-// bottom-right, bottom-left as they appear to a viewer facing it upright, in
-// the order front (+z), back (-z), left (-x), right (+x), top (+y), bottom (-y).
-constexpr float kSkyCorners[6][4][3] = {
-    {{-1, 1, 1}, {1, 1, 1}, {1, -1, 1}, {-1, -1, 1}},
-    {{1, 1, -1}, {-1, 1, -1}, {-1, -1, -1}, {1, -1, -1}},
-    {{-1, 1, -1}, {-1, 1, 1}, {-1, -1, 1}, {-1, -1, -1}},
-    {{1, 1, 1}, {1, 1, -1}, {1, -1, -1}, {1, -1, 1}},
-    {{-1, 1, -1}, {1, 1, -1}, {1, 1, 1}, {-1, 1, 1}},
-    {{-1, -1, 1}, {1, -1, 1}, {1, -1, -1}, {-1, -1, -1}},
-};
-
-// Each sky face is drawn as kSkyCuts x kSkyCuts pieces, so that the part of
-// it hidden behind the ground and the walls can be left out: the sky covers
-// the whole picture, and with the depth test alone the rasteriser would test
-// all of it to fill what nothing else covers.
-constexpr int kSkyCuts = 8;
-constexpr int kSkyPieces = kSkyCuts * kSkyCuts;
-constexpr std::size_t kSkyPiecesInAll = 6 * kSkyPieces;
-using SkyPiece = std::array<Vec3, 4>;  // directions from the eye
-
-Vec3 lerp(Vec3 a, Vec3 b, float t) {
-  return a + (b - a) * t;
-}
-
-// The sky cube's faces cut into pieces: the vertices (place, then texture
-// coordinates) six per piece, face after face; each piece's corners go to `pieces`.
-std::vector<float> cutSkyFaces(std::array<std::array<SkyPiece, kSkyPieces>, 6>& pieces) {
-  std::vector<float> sky;
-  for (int face = 0; face < 6; ++face) {
-    const auto& c = kSkyCorners[face];
-    const Vec3 corner[4] = {{c[0][0], c[0][1], c[0][2]},
-                            {c[1][0], c[1][1], c[1][2]},
-                            {c[2][0], c[2][1], c[2][2]},
-                            {c[3][0], c[3][1], c[3][2]}};
-    // The point at (s, t) across the face, with s along its top edge.
-    const auto at = [&](int column, int row) {
-      const float s = float(column) / kSkyCuts, t = float(row) / kSkyCuts;
-      return lerp(lerp(corner[0], corner[1], s), lerp(corner[3], corner[2], s), t);
-    };
-    for (int row = 0; row < kSkyCuts; ++row)
-      for (int column = 0; column < kSkyCuts; ++column) {
-        const SkyPiece piece = {at(column, row), at(column + 1, row), at(column + 1, row + 1),
-                                at(column, row + 1)};
-        pieces[static_cast<std::size_t>(face)][static_cast<std::size_t>(row * kSkyCuts + column)] = piece;
-        const float pu[4] = {float(column), float(column + 1), float(column + 1), float(column)};
-        const float pv[4] = {float(row), float(row), float(row + 1), float(row + 1)};
-        for (int k : {0, 1, 2, 0, 2, 3}) {
-          const Vec3& p = piece[static_cast<std::size_t>(k)];
-          sky.insert(sky.end(), {p.x, p.y, p.z, pu[k] / kSkyCuts, pv[k] / kSkyCuts});
-        }
-      }
-  }
-  return sky;
+// Whether the flat quad lies wholly beyond one side of the view.
+bool offScreen(const Mat4& viewProjection, const std::array<Vec3, 4>& corner) {
+  std::array<std::array<float, 4>, 4> clip{};
+  for (std::size_t i = 0; i < 4; ++i) clip[i] = transform(viewProjection, corner[i]);
+  for (std::size_t axis = 0; axis < 2; ++axis)
+    for (const float side : {-1.0f, 1.0f}) {
+      bool beyond = true;
+      for (const auto& c : clip) beyond = beyond && side * c[axis] > c[3];
+      if (beyond) return true;
+    }
+  bool behind = true;
+  for (const auto& c : clip) behind = behind && c[3] <= 0;
+  return behind;
 }
 
 class GlRenderer final : public Renderer {
@@ -163,7 +123,9 @@ class GlRenderer final : public Renderer {
   void drawWorld(const SceneState& scene, SceneCache& cache);
   void release(SceneCache& cache);
   void drawPendingSky();
-  void uploadSkyCuts(const SceneState& scene, const SceneCache& cache);
+  // `skyViewProjection` turns the sky's directions round the eye to the screen.
+  void chooseSkySquares(const SceneState& scene, const SceneCache& cache, const Mat4& skyViewProjection);
+  void uploadSkyCuts();
   void clearIfPending();
   void drawActorNow(const SceneState& scene, const ActorDrawing& actor);
   void drawPendingViewModel();
@@ -176,9 +138,11 @@ class GlRenderer final : public Renderer {
   GlFunctions gl_;
   Program world_, actor_, sky_;
   GLuint placeholder_ = 0, skySampler_ = 0, skyVao_ = 0, skyVbo_ = 0, skyCutBuffer_ = 0, skyCutTexture_ = 0;
-  std::array<std::array<SkyPiece, kSkyPieces>, 6> skyPieces_{};
-  std::vector<ClipPlane> skyCuts_, uploadedSkyCuts_;  // two per piece of both copies
-  std::vector<SkyPieceCut> skyPieceCuts_;             // per piece
+  SkyPieces skyPieces_;
+  std::vector<SkyPieceCut> skySquareCuts_;                                 // per square
+  std::vector<SkyPieces::Sight> skySights_;                                // per smallest square
+  std::array<std::vector<SkyPieces::Drawn>, SkyPieces::kFaces> skyDrawn_;  // this frame, per face
+  std::vector<ClipPlane> skyCuts_, uploadedSkyCuts_;                       // two per square of both copies
   std::vector<GLint> skyFirst_;
   std::vector<GLsizei> skyCount_;
   struct PendingSky {
@@ -220,12 +184,9 @@ bool GlRenderer::init(std::string& error) {
   gl_.SamplerParameteri(skySampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   gl_.SamplerParameteri(skySampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
 
-  std::vector<float> sky = cutSkyFaces(skyPieces_);
-  // Every piece twice over: the second copy draws the other part of a piece
+  // Every square twice over: the second copy draws the other part of one
   // whose seen part is two (see SkyWindow.h), with planes of its own.
-  const std::size_t once = sky.size();
-  sky.resize(2 * once);
-  std::copy_n(sky.begin(), once, sky.begin() + static_cast<std::ptrdiff_t>(once));
+  const std::vector<float> sky = skyPieces_.vertices(2);
   gl_.GenVertexArrays(1, &skyVao_);
   gl_.BindVertexArray(skyVao_);
   gl_.GenBuffers(1, &skyVbo_);
@@ -370,25 +331,48 @@ void GlRenderer::drawSky(const SceneState& scene, const SkyDrawing& sky) {
   pendingSky_ = PendingSky{&scene, sky};
 }
 
-// Where the level is walled in, each piece of the sky learns whether it can
-// show and the planes that cut off what of it cannot; the whole sky (the
-// yardstick's drawing) keeps every piece whole.
-void GlRenderer::uploadSkyCuts(const SceneState& scene, const SceneCache& cache) {
-  skyCuts_.assign(4 * kSkyPiecesInAll, ClipPlane{});
-  skyPieceCuts_.assign(kSkyPiecesInAll, SkyPieceCut{});
-  const auto& walledIn = pendingSky_->sky.walledIn;
-  if (walledIn && cache.culledThisFrame) {
-    const SkyWindow window(*walledIn, scene.camera.eye);
-    for (std::size_t face = 0; face < 6; ++face)
-      for (std::size_t k = 0; k < kSkyPieces; ++k) {
-        const std::size_t piece = face * kSkyPieces + k, copy = piece + kSkyPiecesInAll;
-        const SkyPieceCut& cut = skyPieceCuts_[piece] = window.cut(skyPieces_[face][k]);
-        skyCuts_[2 * piece] = cut.planes[0];
-        skyCuts_[2 * piece + 1] = cut.planes[1];
-        skyCuts_[2 * copy] = cut.againPlanes[0];
-        skyCuts_[2 * copy + 1] = cut.againPlanes[1];
-      }
+// Each smallest square of the sky is left out when the walls round the level
+// or the nearer faces hide it, and otherwise cut where the walls' tops cross
+// it; squares drawn alike are drawn as the larger square they make up. The
+// whole sky (the yardstick's drawing) keeps every smallest square, whole.
+void GlRenderer::chooseSkySquares(const SceneState& scene, const SceneCache& cache,
+                                  const Mat4& skyViewProjection) {
+  const bool culled = cache.culledThisFrame;
+  skySquareCuts_.assign(SkyPieces::kSquares, SkyPieceCut{});
+  if (culled && pendingSky_->sky.walledIn) {
+    const SkyWindow window(*pendingSky_->sky.walledIn, scene.camera.eye);
+    for (std::size_t square = 0; square < SkyPieces::kSquares; ++square)
+      skySquareCuts_[square] = window.cut(skyPieces_.corners(square));
   }
+  skySights_.assign(SkyPieces::kSmallest, SkyPieces::Sight::MayShow);
+  const Vec3 eye = scene.camera.eye;
+  for (std::size_t piece = 0; culled && piece < SkyPieces::kSmallest; ++piece) {
+    const std::size_t square = SkyPieces::smallest(piece);
+    // Any point along a direction lands on the same spot of the screen.
+    const SkyCorners& directions = skyPieces_.corners(square);
+    const Vec3 corner[4] = {eye + directions[0] * 100.0f, eye + directions[1] * 100.0f,
+                            eye + directions[2] * 100.0f, eye + directions[3] * 100.0f};
+    if (skySquareCuts_[square].hidden || offScreen(skyViewProjection, directions))
+      skySights_[piece] = SkyPieces::Sight::Unseen;
+    else if (!cache.culling.occlusion().mayShowBeyondAll(corner))
+      skySights_[piece] = SkyPieces::Sight::Hidden;
+  }
+  skyCuts_.assign(4 * SkyPieces::kSquares, ClipPlane{});
+  for (int face = 0; face < SkyPieces::kFaces; ++face) {
+    auto& drawn = skyDrawn_[static_cast<std::size_t>(face)];
+    drawn.clear();
+    SkyPieces::choose(face, skySquareCuts_, skySights_, culled, drawn);
+    for (const SkyPieces::Drawn& d : drawn) {
+      const std::size_t copy = d.square + SkyPieces::kSquares;
+      skyCuts_[2 * d.square] = d.cut.planes[0];
+      skyCuts_[2 * d.square + 1] = d.cut.planes[1];
+      skyCuts_[2 * copy] = d.cut.againPlanes[0];
+      skyCuts_[2 * copy + 1] = d.cut.againPlanes[1];
+    }
+  }
+}
+
+void GlRenderer::uploadSkyCuts() {
   gl_.ActiveTexture(GL_TEXTURE2);
   gl_.BindTexture(GL_TEXTURE_BUFFER, skyCutTexture_);
   if (skyCuts_ != uploadedSkyCuts_) {
@@ -409,18 +393,18 @@ void GlRenderer::drawPendingSky() {
   gl_.UseProgram(sky_.id);
   const Mat4 vp = viewProjection(scene, true);
   gl_.UniformMatrix4fv(sky_.viewProj, 1, GL_FALSE, vp.m.data());
-  uploadSkyCuts(scene, cache);
+  chooseSkySquares(scene, cache, vp);
+  uploadSkyCuts();
   gl_.Enable(GL_CLIP_DISTANCE0);
   gl_.Enable(GL_CLIP_DISTANCE1);
   gl_.DepthMask(GL_FALSE);
   gl_.BindVertexArray(skyVao_);
   gl_.ActiveTexture(GL_TEXTURE0);
-  const Vec3 eye = scene.camera.eye;
-  for (std::size_t face = 0; face < 6; ++face) {
+  for (std::size_t face = 0; face < skyDrawn_.size(); ++face) {
     skyFirst_.clear();
     skyCount_.clear();
-    const auto add = [&](std::size_t piece) {
-      const auto first = static_cast<GLint>(piece * 6);
+    const auto add = [&](std::size_t square) {
+      const auto first = static_cast<GLint>(square * 6);
       if (!skyFirst_.empty() && skyFirst_.back() + skyCount_.back() == first) {
         skyCount_.back() += 6;
       } else {
@@ -428,23 +412,9 @@ void GlRenderer::drawPendingSky() {
         skyCount_.push_back(6);
       }
     };
-    std::array<bool, kSkyPieces> again{};
-    for (std::size_t k = 0; k < skyPieces_[face].size(); ++k) {
-      const std::size_t piece = face * kSkyPieces + k;
-      const SkyPieceCut& cut = skyPieceCuts_[piece];
-      if (cut.hidden) continue;
-      if (cache.culledThisFrame) {
-        // Any point along a direction lands on the same spot of the screen.
-        const SkyPiece& directions = skyPieces_[face][k];
-        const Vec3 corner[4] = {eye + directions[0] * 100.0f, eye + directions[1] * 100.0f,
-                                eye + directions[2] * 100.0f, eye + directions[3] * 100.0f};
-        if (!cache.culling.occlusion().mayShowBeyondAll(corner)) continue;
-      }
-      add(piece);
-      again[k] = cut.again;
-    }
-    for (std::size_t k = 0; k < again.size(); ++k)
-      if (again[k]) add(face * kSkyPieces + k + kSkyPiecesInAll);
+    for (const SkyPieces::Drawn& d : skyDrawn_[face]) add(d.square);
+    for (const SkyPieces::Drawn& d : skyDrawn_[face])
+      if (d.cut.again) add(d.square + SkyPieces::kSquares);
     if (skyFirst_.empty()) continue;
     gl_.BindTexture(GL_TEXTURE_2D, texture(scene, cache, pendingSky_->sky.faces[face]));
     gl_.BindSampler(0, skySampler_);

@@ -68,8 +68,10 @@ SkyPieceCut SkyWindow::cut(const std::array<Vec3, 4>& directions) const {
   if (seen_ == Seen::FromInside) {
     // The sky shows only through the opening: on the positive side of all four.
     for (std::size_t i = 0; i < 4; ++i) {
-      if (allOut[i]) return {true, {}};
-      if (!allIn[i] && used < out.planes.size()) out.planes[used++] = keep(normals_[i]);
+      if (allOut[i]) return {.hidden = true};
+      if (allIn[i]) continue;
+      if (used == out.planes.size()) out.exact = false;
+      if (used < out.planes.size()) out.planes[used++] = keep(normals_[i]);
     }
     return out;
   }
@@ -83,7 +85,7 @@ SkyPieceCut SkyWindow::cut(const std::array<Vec3, 4>& directions) const {
     if (allOut[i]) return out;  // shows whole
     if (!allIn[i]) straddled[across++] = i;
   }
-  if (across == 0) return {true, {}};
+  if (across == 0) return {.hidden = true};
   const Vec3 first = normals_[straddled[0]];
   if (across == 1) out.planes[0] = keep(first * -1.0f);
   if (across == 2) {
@@ -93,6 +95,7 @@ SkyPieceCut SkyWindow::cut(const std::array<Vec3, 4>& directions) const {
     out.againPlanes = {keep(first), keep(normals_[straddled[1]] * -1.0f)};
     out.againPlanes[0].d = kOverlap;
   }
+  out.exact = across <= 2;
   return out;
 }
 

@@ -29,6 +29,10 @@ struct SkyPieceCut {
   std::array<ClipPlane, 2> planes{};
   bool again = false;
   std::array<ClipPlane, 2> againPlanes{};
+  // False when more edges of the opening cross the piece than its planes can
+  // follow: it is drawn larger than what of it can show.
+  bool exact = true;
+  friend bool operator==(const SkyPieceCut&, const SkyPieceCut&) = default;
 };
 
 class SkyWindow {

@@ -202,13 +202,14 @@ TEST_F(GlPicture, levelDrawsAsOneCallPerTextureAndMovedDoorsFollow) {
                {.from = {-50, 150}, .to = {50, 150}, .height = 100, .altitude = 0, .tiles = {1, 1}});
   camera->SetCamera(0, 40, 0, 0, 40, 100);
   const QImage closed = frame("door-closed");
-  // Sky: 6 faces; level: one call for the walls and door, one for the ground.
-  EXPECT_EQ(engine.DrawCallsLastFrame(), 6 + 2);
+  // Sky: the one face in view (looking level to the north, the others lie
+  // beyond the view's sides); level: one call for the walls and door, one for the ground.
+  EXPECT_EQ(engine.DrawCallsLastFrame(), 1 + 2);
   const QColor doorway = closed.pixelColor(kWidth / 2 - 30, kHeight / 4);
   EXPECT_TRUE(reddish(doorway) || yellowish(doorway)) << doorway.name().toStdString();
   for (int i = 0; i < 100; ++i) door.MoveMesh(0, -1, 0);
   const QImage open = frame("door-sunk");
-  EXPECT_EQ(engine.DrawCallsLastFrame(), 6 + 2);
+  EXPECT_EQ(engine.DrawCallsLastFrame(), 1 + 2);
   // Through the doorway now: the far row of walls, smaller, higher up the screen is sky.
   EXPECT_TRUE(skyBlue(open.pixelColor(kWidth / 2, kHeight / 4)));
   engine.SetNaiveDrawing(true);

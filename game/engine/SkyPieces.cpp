@@ -1,0 +1,105 @@
+#include "game/engine/SkyPieces.h"
+
+#include "common/VecMath.h"
+
+namespace vex::tv {
+
+namespace {
+
+// Per face its corners as in SkyCorners, in the order of the faces.
+constexpr float kCubeCorners[6][4][3] = {
+    {{-1, 1, 1}, {1, 1, 1}, {1, -1, 1}, {-1, -1, 1}},
+    {{1, 1, -1}, {-1, 1, -1}, {-1, -1, -1}, {1, -1, -1}},
+    {{-1, 1, -1}, {-1, 1, 1}, {-1, -1, 1}, {-1, -1, -1}},
+    {{1, 1, 1}, {1, 1, -1}, {1, -1, -1}, {1, -1, 1}},
+    {{-1, 1, -1}, {1, 1, -1}, {1, 1, 1}, {-1, 1, 1}},
+    {{-1, -1, 1}, {1, -1, 1}, {1, -1, -1}, {-1, -1, -1}},
+};
+
+constexpr int across(int size) {
+  return 1 << size;
+}
+
+Vec3 lerp(Vec3 a, Vec3 b, float t) {
+  return a + (b - a) * t;
+}
+
+}  // namespace
+
+std::size_t SkyPieces::square(int size, int face, int row, int column) {
+  std::size_t first = 0;
+  for (int s = 0; s < size; ++s) first += static_cast<std::size_t>(kFaces * across(s) * across(s));
+  const int n = across(size);
+  return first + static_cast<std::size_t>((face * n + row) * n + column);
+}
+
+SkyPieces::SkyPieces() {
+  for (int face = 0; face < kFaces; ++face) {
+    const auto& c = kCubeCorners[face];
+    const Vec3 corner[4] = {{c[0][0], c[0][1], c[0][2]},
+                            {c[1][0], c[1][1], c[1][2]},
+                            {c[2][0], c[2][1], c[2][2]},
+                            {c[3][0], c[3][1], c[3][2]}};
+    for (int size = 0; size < kSizes; ++size) {
+      const int n = across(size);
+      // The point at (s, t) across the face, with s along its top edge.
+      const auto at = [&](int column, int row) {
+        const float s = float(column) / float(n), t = float(row) / float(n);
+        return lerp(lerp(corner[0], corner[1], s), lerp(corner[3], corner[2], s), t);
+      };
+      for (int row = 0; row < n; ++row)
+        for (int column = 0; column < n; ++column)
+          corners_[square(size, face, row, column)] = {at(column, row), at(column + 1, row),
+                                                       at(column + 1, row + 1), at(column, row + 1)};
+    }
+  }
+}
+
+std::vector<float> SkyPieces::vertices(int copies) const {
+  std::vector<float> out;
+  out.reserve(static_cast<std::size_t>(copies) * kSquares * 6 * 5);
+  for (int copy = 0; copy < copies; ++copy)
+    for (int size = 0; size < kSizes; ++size) {
+      const int n = across(size);
+      for (int face = 0; face < kFaces; ++face)
+        for (int row = 0; row < n; ++row)
+          for (int column = 0; column < n; ++column) {
+            const SkyCorners& p = corners_[square(size, face, row, column)];
+            const float u[4] = {float(column), float(column + 1), float(column + 1), float(column)};
+            const float v[4] = {float(row), float(row), float(row + 1), float(row + 1)};
+            for (std::size_t k : {0u, 1u, 2u, 0u, 2u, 3u})
+              out.insert(out.end(), {p[k].x, p[k].y, p[k].z, u[k] / float(n), v[k] / float(n)});
+          }
+    }
+  return out;
+}
+
+void SkyPieces::choose(int face, const std::vector<SkyPieceCut>& cuts, const std::vector<Sight>& sights,
+                       bool merge, std::vector<Drawn>& out) {
+  const auto sight = [&](int row, int column) {
+    return sights[static_cast<std::size_t>((face * kFinest + row) * kFinest + column)];
+  };
+  const auto visit = [&](const auto& self, int size, int row, int column) -> void {
+    const std::size_t index = square(size, face, row, column);
+    const SkyPieceCut& cut = cuts[index];
+    if (cut.hidden) return;
+    const int span = kFinest / across(size);  // smallest squares across it
+    bool anyShows = false, anyHidden = false;
+    for (int r = 0; r < span; ++r)
+      for (int c = 0; c < span; ++c) {
+        const Sight s = sight(row * span + r, column * span + c);
+        anyShows = anyShows || s == Sight::MayShow;
+        anyHidden = anyHidden || s == Sight::Hidden;
+      }
+    if (!anyShows) return;
+    if (span == 1 || (merge && cut.exact && !anyHidden)) {
+      out.push_back({index, cut});
+      return;
+    }
+    for (int r = 0; r < 2; ++r)
+      for (int c = 0; c < 2; ++c) self(self, size + 1, 2 * row + r, 2 * column + c);
+  };
+  visit(visit, 0, 0, 0);
+}
+
+}  // namespace vex::tv
