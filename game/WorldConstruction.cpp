@@ -112,19 +112,20 @@ void GameSession::BuildStair(std::size_t slot) {
 // lookup ignores letter case, so all four find the same picture.
 void GameSession::BuildGroundAndOuterWalls() {
   const float L = level.levelSize;
+  constexpr float kHeight = 110;  // above every inner wall
   tv::TTVMesh& ground = *groundMesh;
   ground.AddWall(globals->TextureIndex("halltexture"),
-                 {.from = {L, -L}, .to = {-L, -L}, .height = 110, .altitude = 0, .tiles = {10.0f, 2.0f}});
+                 {.from = {L, -L}, .to = {-L, -L}, .height = kHeight, .altitude = 0, .tiles = {10.0f, 2.0f}});
   ground.AddWall(globals->TextureIndex("halltexture"),
-                 {.from = {-L, -L}, .to = {-L, L}, .height = 110, .altitude = 0, .tiles = {10.0f, 2.0f}});
+                 {.from = {-L, -L}, .to = {-L, L}, .height = kHeight, .altitude = 0, .tiles = {10.0f, 2.0f}});
   ground.AddWall(globals->TextureIndex("HallTexture"),
-                 {.from = {-L, L}, .to = {L, L}, .height = 110, .altitude = 0, .tiles = {10.0f, 2.0f}});
+                 {.from = {-L, L}, .to = {L, L}, .height = kHeight, .altitude = 0, .tiles = {10.0f, 2.0f}});
   ground.AddWall(globals->TextureIndex("halltexture"),
-                 {.from = {L, L}, .to = {L, -L}, .height = 110, .altitude = 0, .tiles = {10.0f, 2.0f}});
+                 {.from = {L, L}, .to = {L, -L}, .height = kHeight, .altitude = 0, .tiles = {10.0f, 2.0f}});
   ground.SetMeshTexture(globals->TextureIndex("halltexture"), -1.0f);
   ground.AddFloor(globals->TextureIndex("vloer"), -L, -L, L, L, 0, L / 50, L / 50, -1, false);
   // Ground and outer walls leave the sky only the opening above the walls.
-  atmosphere->SetWalledIn({.lo = {-L, 0, -L}, .hi = {L, 110, L}});
+  atmosphere->SetWalledIn({.lo = {-L, 0, -L}, .hi = {L, kHeight, L}});
 }
 
 // Walls stand 100 high on the ground whatever the floor height; cells outside

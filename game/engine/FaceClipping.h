@@ -24,10 +24,10 @@ namespace vex::tv {
 class FaceClipping {
  public:
   // One plane per face of `faces` in `planes` (world space), which the caller
-  // keeps from frame to frame. The walls in front are the upright faces of the meshes set
-  // in `standing`, at `positions` (by mesh index). Planes are worked out for
-  // the faces of the meshes set in `drawn`; what the others hold is of no use
-  // this frame. Faces that do not stand upright keep everything.
+  // keeps from frame to frame. The walls in front are the upright faces of the
+  // meshes set in `standing`, at `positions` (by mesh index). Planes are
+  // worked out for the faces of the meshes set in `drawn`; what the others
+  // hold is of no use this frame. Faces that do not stand upright keep everything.
   // The walls are indexed where they stand when `version` (naming the faces)
   // changes; a mesh that has moved since hides nothing and keeps all of its
   // own faces. A face's plane is worked out again only when the eye has moved

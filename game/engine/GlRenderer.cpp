@@ -139,7 +139,9 @@ class GlRenderer final : public Renderer {
   Program world_, actor_, sky_;
   GLuint placeholder_ = 0, skySampler_ = 0, skyVao_ = 0, skyVbo_ = 0, skyCutBuffer_ = 0, skyCutTexture_ = 0;
   SkyPieces skyPieces_;
-  std::vector<SkyPieceCut> skySquareCuts_;                                 // per square
+  std::vector<SkyPieceCut> skySquareCuts_;  // per square, for the eye and box below
+  std::optional<Vec3> skyCutsEye_;
+  std::optional<WalledIn> skyCutsBox_;
   std::vector<SkyPieces::Sight> skySights_;                                // per smallest square
   std::array<std::vector<SkyPieces::Drawn>, SkyPieces::kFaces> skyDrawn_;  // this frame, per face
   std::vector<ClipPlane> skyCuts_, uploadedSkyCuts_;                       // two per square of both copies
@@ -338,11 +340,18 @@ void GlRenderer::drawSky(const SceneState& scene, const SkyDrawing& sky) {
 void GlRenderer::chooseSkySquares(const SceneState& scene, const SceneCache& cache,
                                   const Mat4& skyViewProjection) {
   const bool culled = cache.culledThisFrame;
-  skySquareCuts_.assign(SkyPieces::kSquares, SkyPieceCut{});
-  if (culled && pendingSky_->sky.walledIn) {
-    const SkyWindow window(*pendingSky_->sky.walledIn, scene.camera.eye);
-    for (std::size_t square = 0; square < SkyPieces::kSquares; ++square)
-      skySquareCuts_[square] = window.cut(skyPieces_.corners(square));
+  // The cuts follow from the eye and the box alone: worked out again only
+  // when one of them changed, as the walls' planes are.
+  const std::optional<WalledIn> box = culled ? pendingSky_->sky.walledIn : std::nullopt;
+  if (skySquareCuts_.empty() || box != skyCutsBox_ || (box && scene.camera.eye != skyCutsEye_)) {
+    skySquareCuts_.assign(SkyPieces::kSquares, SkyPieceCut{});
+    if (box) {
+      const SkyWindow window(*box, scene.camera.eye);
+      for (std::size_t square = 0; square < SkyPieces::kSquares; ++square)
+        skySquareCuts_[square] = window.cut(skyPieces_.corners(square));
+    }
+    skyCutsBox_ = box;
+    skyCutsEye_ = scene.camera.eye;
   }
   skySights_.assign(SkyPieces::kSmallest, SkyPieces::Sight::MayShow);
   const Vec3 eye = scene.camera.eye;

@@ -17,6 +17,7 @@ namespace vex::tv {
 // The box the level's ground (at lo.y) and walls (up to hi.y) close.
 struct WalledIn {
   Vec3 lo, hi;
+  friend bool operator==(const WalledIn&, const WalledIn&) = default;
 };
 
 // What a piece of the sky needs: nothing when it is `hidden`; otherwise it is
