@@ -3,9 +3,11 @@
 // the nearest meshes, so that a mesh lying wholly behind them can be left out
 // before the rasteriser spends time on pixels that the depth test would turn
 // away anyway. It only ever errs towards drawing: a cell counts as covered
-// only when a face covers all of it, and with the farthest depth the face has there.
+// only when a face covers all of it, or two faces sharing an edge that runs
+// through it do, and with the farthest depth those faces have there.
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "game/engine/MeshData.h"
@@ -24,26 +26,75 @@ class CoarseDepth {
   // Adds the faces of a mesh placed at `position` as occluders. Faces crossing
   // the near plane, seen edge-on or not convex on screen are skipped.
   void addFaces(const std::vector<Face>& faces, Vec3 position);
+  void addFace(const Face& face, Vec3 position);
   void addQuad(const Vec3 (&corner)[4]);
 
   // False only when every point of the box [lo, hi] lies behind the occluders.
   bool mayBeVisible(Vec3 lo, Vec3 hi) const;
+  // False only when no occluder comes nearer than the box [lo, hi] reaches
+  // anywhere it may show, so that no part of it can be hidden.
+  bool mayHideSome(Vec3 lo, Vec3 hi) const;
   // For what lies beyond every face, like the sky: false only when each cell
   // the flat quad's outline touches is covered by an occluder, or when the
   // quad lies wholly off the screen. Its depth does not matter.
   bool mayShowBeyondAll(const Vec3 (&corner)[4]) const;
 
  private:
+  static constexpr int kMaxCorners = 5;  // a quad cut by the near plane
   struct ScreenPoint {
     float x, y, z;  // x, y in cells (0..kWidth, 0..kHeight), z in -1..1
   };
+  // e(x, y) = ex x + ey y + e0, positive a little way inside the edge.
+  struct Edge {
+    float ex, ey, e0;
+    bool keeps(float x, float y) const { return ex * x + ey * y + e0 > 0; }
+  };
+  // A face as added: its corners on the screen, its edges and its depth
+  // plane z = ax x + ay y + c0.
+  struct Outline {
+    int n = 0;
+    ScreenPoint p[kMaxCorners];
+    Edge edges[kMaxCorners];
+    float ax = 0, ay = 0, c0 = 0;
+    // Inside every edge but edge `except` (-1: every edge).
+    bool holds(float x, float y, int except = -1) const;
+    // The farthest depth of the plane over cell (x, y).
+    float farthest(int x, int y) const;
+  };
+  void cover(const Outline& face, int x0, int y0, int x1, int y1);
+  // Cells crossed by the edge shared by `a` (its edge `ea`) and `b` (its edge
+  // `eb`), covered by the two together.
+  void coverSeam(const Outline& a, int ea, const Outline& b, int eb);
+  void joinSeams(std::size_t added);
   bool project(Vec3 world, ScreenPoint& out) const;
+  // The cells under a box's outline on the screen and its depths.
+  struct CellSpan {
+    int x0, y0, x1, y1;
+    float nearest, farthest;
+    bool offScreen;
+  };
+  // False when the box reaches the eye's plane, so it has no outline.
+  bool screenBounds(Vec3 lo, Vec3 hi, CellSpan& span) const;
   // +1 or -1, the way a convex outline of `n` points turns; 0 when it does
   // not turn one way at every corner or is seen edge-on.
   static float convexTurn(const ScreenPoint* p, int n);
 
   Mat4 viewProjection_;
   std::array<float, kWidth * kHeight> depth_{};  // per cell: beyond this, hidden
+  std::vector<Outline> outlines_;                // the faces added since clearing
+  // Per edge of an added face, by its two ends in either order: the last
+  // face with that edge, and which of its edges it is. A table open to
+  // probing, emptied for a frame by a new stamp rather than by clearing.
+  struct EdgeSlot {
+    std::uint64_t key = 0;
+    std::uint32_t stamp = 0;
+    int face = 0, edge = 0;
+  };
+  std::vector<EdgeSlot> edgeSlots_;
+  std::uint32_t stamp_ = 1;
+  std::size_t edgesHeld_ = 0;
+  // The slot of `key`: its owner's when `found`, else the free one for it.
+  EdgeSlot& edgeSlot(std::uint64_t key, bool& found);
 };
 
 }  // namespace vex::tv

@@ -16,10 +16,6 @@ constexpr float kCubeCorners[6][4][3] = {
     {{-1, -1, 1}, {1, -1, 1}, {1, -1, -1}, {-1, -1, -1}},
 };
 
-constexpr int across(int size) {
-  return 1 << size;
-}
-
 Vec3 lerp(Vec3 a, Vec3 b, float t) {
   return a + (b - a) * t;
 }
@@ -28,8 +24,9 @@ Vec3 lerp(Vec3 a, Vec3 b, float t) {
 
 std::size_t SkyPieces::square(int size, int face, int row, int column) {
   std::size_t first = 0;
-  for (int s = 0; s < size; ++s) first += static_cast<std::size_t>(kFaces * across(s) * across(s));
-  const int n = across(size);
+  for (int s = 0; s < size; ++s)
+    first += static_cast<std::size_t>(kFaces * squaresAcross(s) * squaresAcross(s));
+  const int n = squaresAcross(size);
   return first + static_cast<std::size_t>((face * n + row) * n + column);
 }
 
@@ -41,7 +38,7 @@ SkyPieces::SkyPieces() {
                             {c[2][0], c[2][1], c[2][2]},
                             {c[3][0], c[3][1], c[3][2]}};
     for (int size = 0; size < kSizes; ++size) {
-      const int n = across(size);
+      const int n = squaresAcross(size);
       // The point at (s, t) across the face, with s along its top edge.
       const auto at = [&](int column, int row) {
         const float s = float(column) / float(n), t = float(row) / float(n);
@@ -60,7 +57,7 @@ std::vector<float> SkyPieces::vertices(int copies) const {
   out.reserve(static_cast<std::size_t>(copies) * kSquares * 6 * 5);
   for (int copy = 0; copy < copies; ++copy)
     for (int size = 0; size < kSizes; ++size) {
-      const int n = across(size);
+      const int n = squaresAcross(size);
       for (int face = 0; face < kFaces; ++face)
         for (int row = 0; row < n; ++row)
           for (int column = 0; column < n; ++column) {
@@ -76,30 +73,17 @@ std::vector<float> SkyPieces::vertices(int copies) const {
 
 void SkyPieces::choose(int face, const std::vector<SkyPieceCut>& cuts, const std::vector<Sight>& sights,
                        bool merge, std::vector<Drawn>& out) {
-  const auto sight = [&](int row, int column) {
-    return sights[static_cast<std::size_t>((face * kFinest + row) * kFinest + column)];
-  };
-  const auto visit = [&](const auto& self, int size, int row, int column) -> void {
-    const std::size_t index = square(size, face, row, column);
-    const SkyPieceCut& cut = cuts[index];
-    if (cut.hidden) return;
-    const int span = kFinest / across(size);  // smallest squares across it
-    bool anyShows = false, anyHidden = false;
-    for (int r = 0; r < span; ++r)
-      for (int c = 0; c < span; ++c) {
-        const Sight s = sight(row * span + r, column * span + c);
-        anyShows = anyShows || s == Sight::MayShow;
-        anyHidden = anyHidden || s == Sight::Hidden;
-      }
-    if (!anyShows) return;
-    if (span == 1 || (merge && cut.exact && !anyHidden)) {
-      out.push_back({index, cut});
-      return;
-    }
-    for (int r = 0; r < 2; ++r)
-      for (int c = 0; c < 2; ++c) self(self, size + 1, 2 * row + r, 2 * column + c);
-  };
-  visit(visit, 0, 0, 0);
+  chooseSquares(
+      kSizes,
+      [&](int row, int column) {
+        return sights[static_cast<std::size_t>((face * kFinest + row) * kFinest + column)];
+      },
+      [&](int size, int row, int column) { return cuts[square(size, face, row, column)].hidden; },
+      [&](int size, int row, int column) { return merge && cuts[square(size, face, row, column)].exact; },
+      [&](int size, int row, int column) {
+        const std::size_t index = square(size, face, row, column);
+        out.push_back({index, cuts[index]});
+      });
 }
 
 }  // namespace vex::tv

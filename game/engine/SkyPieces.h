@@ -1,10 +1,7 @@
 #pragma once
-// The sky cube cut for drawing. Each face is a tree of squares: the whole face,
-// then 2 x 2, 4 x 4 and 8 x 8 squares. What may be hidden is judged on the
-// smallest squares; where all the smallest squares of a larger one are drawn
-// alike, the larger one is drawn instead. Fewer, larger triangles spare the
-// rasteriser the blocks along their edges, which it shades once per triangle.
-// Plain C++, tested without GL.
+// The sky cube cut for drawing. Each face is a tree of squares (SquareTree.h):
+// the whole face, then 2 x 2, 4 x 4 and 8 x 8 squares, each cut by the walls
+// round the level as seen from the eye. Plain C++, tested without GL.
 
 #include <array>
 #include <cstddef>
@@ -13,6 +10,7 @@
 
 #include "common/Vec3.h"
 #include "game/engine/SkyWindow.h"
+#include "game/engine/SquareTree.h"
 
 namespace vex::tv {
 
@@ -44,10 +42,7 @@ class SkyPieces {
     std::size_t square;
     SkyPieceCut cut;
   };
-  // What becomes of a smallest square: it may show; nearer faces hide it; or
-  // nothing of it is seen (off the screen, or cut away by the walls round the
-  // level), so that it costs nothing as part of a larger square cut exactly.
-  enum class Sight : std::uint8_t { MayShow, Hidden, Unseen };
+  using Sight = SquareSight;
 
   // The squares to draw of `face`, each with its cut: `cuts` holds every
   // square's cut by the walls round the level (by the numbering of `square`),

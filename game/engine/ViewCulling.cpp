@@ -33,10 +33,37 @@ struct Frustum {
   }
 };
 
+// Sets the sight of every smallest square of square (size, row, column) of a
+// wide face placed at `place`. A square wholly out of sight, wholly hidden,
+// or with nothing nearer than it anywhere it may show settles all of them at
+// once; any other is judged by its quarters.
+void settleSquares(const PiecedFace& face, Vec3 place, const Frustum& frustum, const CoarseDepth& occlusion,
+                   std::vector<SquareSight>& sights, int size, int row, int column) {
+  Vec3 lo, hi;
+  face.bounds(size, row, column, lo, hi);
+  lo = lo + place, hi = hi + place;
+  const int span = PiecedFace::kFinest / squaresAcross(size);
+  SquareSight settled = SquareSight::MayShow;
+  if (frustum.outside((lo + hi) * 0.5f, length(hi - lo) * 0.5f)) {
+    settled = SquareSight::Unseen;
+  } else if (!occlusion.mayBeVisible(lo, hi)) {
+    settled = SquareSight::Hidden;
+  } else if (span > 1 && occlusion.mayHideSome(lo, hi)) {
+    for (int r = 0; r < 2; ++r)
+      for (int c = 0; c < 2; ++c)
+        settleSquares(face, place, frustum, occlusion, sights, size + 1, 2 * row + r, 2 * column + c);
+    return;
+  }
+  for (int r = row * span; r < (row + 1) * span; ++r)
+    for (int c = column * span; c < (column + 1) * span; ++c)
+      sights[static_cast<std::size_t>(r * PiecedFace::kFinest + c)] = settled;
+}
+
 }  // namespace
 
 void orderFrontToBack(const WorldGeometry& geometry, const std::vector<Vec3>& positions,
-                      const std::vector<std::uint8_t>& drawn, Vec3 eye, std::vector<DrawList>& lists) {
+                      const std::vector<std::uint8_t>& drawn, Vec3 eye, const ChosenPieces& pieces,
+                      std::vector<DrawList>& lists) {
   constexpr float kWide = 250;  // radius beyond which a mesh is drawn after the rest
   struct Item {
     float key;
@@ -62,7 +89,12 @@ void orderFrontToBack(const WorldGeometry& geometry, const std::vector<Vec3>& po
           if (!std::isfinite(key)) key = std::numeric_limits<float>::max();
         }
       }
-      items.push_back({key, ranges[r].first, ranges[r].count});
+      const auto pieced = static_cast<std::size_t>(ranges[r].pieced);
+      if (ranges[r].pieced >= 0 && pieced < pieces.size()) {
+        for (const int first : pieces[pieced]) items.push_back({key, first, 6});
+      } else {
+        items.push_back({key, ranges[r].first, ranges[r].count});
+      }
     }
     if (items.empty()) continue;
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
@@ -100,7 +132,8 @@ void ViewCulling::select(const SceneState& scene, const WorldGeometry& geometry,
   visible_.assign(queued.begin(), queued.end());
   leaveOutOutsideTheView(geometry, positions_, viewProjection, visible_);
   leaveOutHidden(scene, geometry, viewProjection);
-  orderFrontToBack(geometry, positions_, visible_, scene.camera.eye, lists);
+  choosePieces(scene, geometry, viewProjection);
+  orderFrontToBack(geometry, positions_, visible_, scene.camera.eye, pieces_, lists);
 }
 
 // Behind the nearest walls of a maze lie most of the level's faces; the
@@ -129,7 +162,48 @@ void ViewCulling::leaveOutHidden(const SceneState& scene, const WorldGeometry& g
       continue;
     }
     const MeshData& mesh = *scene.meshes[i];
-    if (mesh.faces.size() <= kMaxOccluderFaces) occlusion_.addFaces(mesh.faces, mesh.position);
+    if (mesh.faces.size() > kMaxOccluderFaces) continue;
+    for (std::size_t f = 0; f < mesh.faces.size(); ++f)
+      if (!pieced(geometry, i, f)) occlusion_.addFace(mesh.faces[f], mesh.position);
+  }
+}
+
+bool ViewCulling::pieced(const WorldGeometry& geometry, std::size_t mesh, std::size_t face) {
+  for (const PiecedFace& p : geometry.pieced)
+    if (static_cast<std::size_t>(p.mesh) == mesh && static_cast<std::size_t>(p.meshFace) == face) return true;
+  return false;
+}
+
+// The ground reaches round the eye, so as a whole it is never hidden, yet
+// from inside a maze the walls hide most of it. Its squares are judged from
+// the whole down against every other occluder of the frame (settleSquares).
+// Judged against itself, a far square would be hidden by the rounding of
+// depths that are all but equal; so the ground hides what lies beyond it
+// (the sky below the horizon) only once its squares are chosen.
+void ViewCulling::choosePieces(const SceneState& scene, const WorldGeometry& geometry,
+                               const Mat4& viewProjection) {
+  constexpr int kFinest = PiecedFace::kFinest;
+  const Frustum frustum(viewProjection);
+  pieces_.resize(geometry.pieced.size());
+  sights_.resize(static_cast<std::size_t>(kFinest * kFinest));
+  for (std::size_t k = 0; k < geometry.pieced.size(); ++k) {
+    const PiecedFace& face = geometry.pieced[k];
+    std::vector<int>& chosen = pieces_[k];
+    chosen.clear();
+    const auto mesh = static_cast<std::size_t>(face.mesh);
+    if (mesh >= visible_.size() || !visible_[mesh] || mesh >= positions_.size()) continue;
+    const Vec3 place = positions_[mesh];
+    settleSquares(face, place, frustum, occlusion_, sights_, 0, 0, 0);
+    const auto& faces = scene.meshes[mesh]->faces;
+    if (static_cast<std::size_t>(face.meshFace) < faces.size())
+      occlusion_.addFace(faces[static_cast<std::size_t>(face.meshFace)], place);
+    chooseSquares(
+        PiecedFace::kSizes,
+        [&](int row, int column) { return sights_[static_cast<std::size_t>(row * kFinest + column)]; },
+        [](int, int, int) { return false; }, [](int, int, int) { return true; },
+        [&](int size, int row, int column) {
+          chosen.push_back(face.firstVertex + 6 * static_cast<int>(squareOfTree(size, row, column)));
+        });
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "game/engine/CoarseDepth.h"
 #include "game/engine/SceneState.h"
+#include "game/engine/SquareTree.h"
 #include "game/engine/ViewMath.h"
 #include "game/engine/WorldGeometry.h"
 
@@ -27,12 +28,18 @@ struct DrawList {
 void leaveOutOutsideTheView(const WorldGeometry& geometry, const std::vector<Vec3>& positions,
                             const Mat4& viewProjection, std::vector<std::uint8_t>& drawn);
 
+// Per wide flat face of the geometry (WorldGeometry::pieced), the first
+// vertices of the squares of it to draw this frame.
+using ChosenPieces = std::vector<std::vector<int>>;
+
 // The meshes set in `drawn`, per texture, nearest first, so that the depth
 // test turns away hidden pixels before they are shaded. Meshes wider than a
 // few cells (the ground, the outer walls) go last: they are behind most
-// things. Textures with the most vertices come first. `lists` is reused.
+// things. Textures with the most vertices come first. A wide flat face is
+// drawn by its squares in `pieces` when given, else whole. `lists` is reused.
 void orderFrontToBack(const WorldGeometry& geometry, const std::vector<Vec3>& positions,
-                      const std::vector<std::uint8_t>& drawn, Vec3 eye, std::vector<DrawList>& lists);
+                      const std::vector<std::uint8_t>& drawn, Vec3 eye, const ChosenPieces& pieces,
+                      std::vector<DrawList>& lists);
 
 // The draw lists of one scene, frame after frame; keeps its buffers between frames.
 class ViewCulling {
@@ -50,11 +57,16 @@ class ViewCulling {
 
  private:
   void leaveOutHidden(const SceneState& scene, const WorldGeometry& geometry, const Mat4& viewProjection);
+  void choosePieces(const SceneState& scene, const WorldGeometry& geometry, const Mat4& viewProjection);
+  // Whether face `face` of mesh `mesh` is cut into squares.
+  static bool pieced(const WorldGeometry& geometry, std::size_t mesh, std::size_t face);
 
   std::vector<Vec3> positions_;
   std::vector<std::uint8_t> visible_;  // queued and not hidden behind nearer meshes
   std::vector<std::pair<float, std::size_t>> byDistance_;
   CoarseDepth occlusion_;
+  ChosenPieces pieces_;
+  std::vector<SquareSight> sights_;
 };
 
 }  // namespace vex::tv

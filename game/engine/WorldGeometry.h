@@ -33,6 +33,25 @@ struct TextureBatch {
 struct MeshRange {
   int mesh, texture;
   int first, count;
+  int pieced = -1;  // into WorldGeometry::pieced when the range is one wide flat face
+};
+
+// A wide flat face, like the ground, cut into a tree of squares (SquareTree.h)
+// so that what nearer faces hide of it need not be drawn. The squares'
+// vertices follow every batch, six a square by the numbering of squareOfTree;
+// the face's own stay in its batch and range for drawing it whole.
+struct PiecedFace {
+  static constexpr int kSizes = 7;  // 1 to 64 squares across
+  static constexpr int kFinest = 64;
+  int range = -1;  // into WorldGeometry::ranges
+  int mesh = -1;
+  int meshFace = -1;  // its place among the mesh's faces
+  int firstVertex = 0;
+  // Mesh space; the rows run from corner 0 towards corner 3, the columns
+  // from corner 0 towards corner 1.
+  Vec3 corner[4];
+  // The bounds in mesh space of the square of `size` at (row, column).
+  void bounds(int size, int row, int column, Vec3& lo, Vec3& hi) const;
 };
 
 // Where a mesh's faces lie around its origin.
@@ -47,6 +66,7 @@ struct WorldGeometry {
   std::vector<MeshRange> ranges;    // sorted by texture, then mesh
   std::vector<MeshExtent> extents;  // by mesh index
   std::vector<WorldFace> faces;     // in the order of the vertices
+  std::vector<PiecedFace> pieced;
 };
 
 WorldGeometry buildWorldGeometry(const std::vector<MeshData*>& meshes);

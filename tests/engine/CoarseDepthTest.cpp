@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -11,6 +12,17 @@
 
 namespace vex::tv {
 namespace {
+
+// The point seen at (cellX, cellY) of the coarse grid, `z` units ahead of an
+// eye at the origin looking north through `view`.
+Vec3 onCell(const Mat4& view, float cellX, float cellY, float z) {
+  // Screen cells per world unit across, at a depth of one unit.
+  const auto unitX = transform(view, {1, 0, 1}), unitY = transform(view, {0, 1, 1});
+  const float perX = unitX[0] / unitX[3] * 0.5f * CoarseDepth::kWidth;
+  const float perY = unitY[1] / unitY[3] * 0.5f * CoarseDepth::kHeight;
+  return {(cellX - CoarseDepth::kWidth / 2.0f) / perX * z, (cellY - CoarseDepth::kHeight / 2.0f) / perY * z,
+          z};
+}
 
 // The eye at the origin looking north (+z); a wall 200 wide and 100 high
 // across the view at z = 100.
@@ -128,14 +140,7 @@ TEST_F(CoarseDepthTest, theSkyShowsOnlyWhereNothingCoversTheScreen) {
 // size of a speck behind each cell's middle tells which cells are covered.
 TEST_F(CoarseDepthTest, aCellIsCoveredExactlyWhenTheOutlineHoldsAllOfIt) {
   const Mat4 view = perspective(60, 4.0f / 3.0f, 10000) * lookAt({0, 0, 0}, {0, 0, 1});
-  // Screen cells per world unit across, at a depth of one unit.
-  const auto unitX = transform(view, {1, 0, 1}), unitY = transform(view, {0, 1, 1});
-  const float perX = unitX[0] / unitX[3] * 0.5f * CoarseDepth::kWidth;
-  const float perY = unitY[1] / unitY[3] * 0.5f * CoarseDepth::kHeight;
-  const auto world = [&](float cellX, float cellY, float z) {
-    return Vec3{(cellX - CoarseDepth::kWidth / 2.0f) / perX * z,
-                (cellY - CoarseDepth::kHeight / 2.0f) / perY * z, z};
-  };
+  const auto world = [&](float cellX, float cellY, float z) { return onCell(view, cellX, cellY, z); };
   std::mt19937 random(1213);
   std::uniform_real_distribution<float> place(-10, 74), size(1, 40), turn(0, 6.2832f);
   int covered = 0;
@@ -195,6 +200,117 @@ TEST_F(CoarseDepthTest, aCellIsCoveredExactlyWhenTheOutlineHoldsAllOfIt) {
       }
   }
   EXPECT_GT(covered, 1000);
+}
+
+// Two triangles sharing an edge, each tilted its own way, as walls meeting
+// in a row or at a corner; together a four-sided outline that may be bent
+// inwards at an end of the shared edge. The cells along that edge are
+// covered by the two together, which neither covers alone. A cell counts as
+// covered only when the two hold all of it, every cell they hold well inside
+// is counted, and it hides only what lies behind the farthest point of the
+// faces over it.
+TEST_F(CoarseDepthTest, twoFacesSharingAnEdgeTogetherCoverTheCellsAlongIt) {
+  const Mat4 view = perspective(60, 4.0f / 3.0f, 10000) * lookAt({0, 0, 0}, {0, 0, 1});
+  std::mt19937 random(2612);
+  std::uniform_real_distribution<float> place(-10, 74), size(4, 40), turn(0, 6.2832f), share(-0.3f, 1.3f),
+      deep(80, 200);
+  struct Corner {
+    float x, y, z;
+  };
+  using Half = std::array<Corner, 3>;
+  // How far inside a triangle a point lies, in cells; negative outside.
+  const auto inset = [](const Half& t, float x, float y) {
+    const float area = (t[1].x - t[0].x) * (t[2].y - t[0].y) - (t[2].x - t[0].x) * (t[1].y - t[0].y);
+    float least = 1e9f;
+    for (std::size_t k = 0; k < 3; ++k) {
+      const Corner &p = t[k], &q = t[(k + 1) % 3];
+      const float d = ((q.x - p.x) * (y - p.y) - (q.y - p.y) * (x - p.x)) / std::hypot(q.x - p.x, q.y - p.y);
+      least = std::min(least, area > 0 ? d : -d);
+    }
+    return least;
+  };
+  // The depth of a triangle's plane where the point (x, y) of the screen meets it.
+  const auto depthOn = [&](const Half& t, float x, float y) {
+    const Vec3 p0 = onCell(view, t[0].x, t[0].y, t[0].z);
+    const Vec3 n =
+        cross(onCell(view, t[1].x, t[1].y, t[1].z) - p0, onCell(view, t[2].x, t[2].y, t[2].z) - p0);
+    return dot(n, p0) / dot(n, onCell(view, x, y, 1));
+  };
+  int covered = 0, alongTheCut = 0;
+  for (int round = 0; round < 120; ++round) {
+    depth.clear(view);
+    // The shared edge from `a` to `b`, a corner off each side of it.
+    const float angle = turn(random), length = size(random);
+    const Corner a{place(random), place(random) * 0.75f, deep(random)};
+    const Corner b{a.x + length * std::cos(angle), a.y + length * std::sin(angle), deep(random)};
+    const auto off = [&](float sideways) {
+      const float along = share(random), away = sideways * size(random);
+      return Corner{a.x + (b.x - a.x) * along - std::sin(angle) * away,
+                    a.y + (b.y - a.y) * along + std::cos(angle) * away, deep(random)};
+    };
+    const std::array<Half, 2> halves{{{a, b, off(1)}, {b, a, off(-1)}}};
+    for (const Half& half : halves) {
+      Vec3 quad[4];
+      for (std::size_t k = 0; k < 4; ++k) {
+        const Corner& c = half[std::min<std::size_t>(k, 2)];
+        quad[k] = onCell(view, c.x, c.y, c.z);
+      }
+      depth.addQuad(quad);
+    }
+    for (int y = 0; y < CoarseDepth::kHeight; ++y)
+      for (int x = 0; x < CoarseDepth::kWidth; ++x) {
+        // Over points across the cell: how far inside the two it lies at
+        // least, alone and together, and the farthest the faces reach.
+        float held = 1e9f, heldByOne[2] = {1e9f, 1e9f}, farthest = 0;
+        for (int i = 0; i <= 8; ++i)
+          for (int j = 0; j <= 8; ++j) {
+            const float px = float(x) + float(i) / 8, py = float(y) + float(j) / 8;
+            const float in[2] = {inset(halves[0], px, py), inset(halves[1], px, py)};
+            held = std::min(held, std::max(in[0], in[1]));
+            for (std::size_t k = 0; k < 2; ++k) {
+              heldByOne[k] = std::min(heldByOne[k], in[k]);
+              if (in[k] >= 0) farthest = std::max(farthest, depthOn(halves[k], px, py));
+            }
+          }
+        const Vec3 speck{0.01f, 0.01f, 0.01f};
+        const Vec3 behind = onCell(view, float(x) + 0.5f, float(y) + 0.5f, 500);
+        const bool hidden = !depth.mayBeVisible(behind - speck, behind + speck);
+        if (held < 0) {
+          EXPECT_FALSE(hidden) << "round " << round << " cell " << x << " " << y;
+        } else if (held > 0.05f) {
+          EXPECT_TRUE(hidden) << "round " << round << " cell " << x << " " << y;
+        }
+        if (hidden) {
+          const Vec3 before = onCell(view, float(x) + 0.5f, float(y) + 0.5f, farthest - 2);
+          EXPECT_TRUE(depth.mayBeVisible(before - speck, before + speck))
+              << "round " << round << " cell " << x << " " << y << " farthest " << farthest;
+        }
+        covered += hidden;
+        alongTheCut += hidden && heldByOne[0] < 0 && heldByOne[1] < 0;
+      }
+  }
+  EXPECT_GT(covered, 1000);
+  EXPECT_GT(alongTheCut, 100);
+}
+
+// Two long thin triangles meeting along an edge and both reaching back past
+// its end: around that end a narrow notch between them stays open, though
+// every corner of the cell holding it lies in one of them. That cell stays
+// open; one farther along the edge is covered.
+TEST_F(CoarseDepthTest, aSeamEndingInANotchLeavesTheCellAroundTheNotchOpen) {
+  const Mat4 view = perspective(60, 4.0f / 3.0f, 10000) * lookAt({0, 0, 0}, {0, 0, 1});
+  depth.clear(view);
+  const auto at = [&](float x, float y) { return onCell(view, x, y, 100); };
+  const Vec3 above[4] = {at(30.5f, 20.5f), at(50.5f, 20.5f), at(10.5f, 24.5f), at(10.5f, 24.5f)};
+  const Vec3 below[4] = {at(50.5f, 20.5f), at(30.5f, 20.5f), at(10.5f, 16.5f), at(10.5f, 16.5f)};
+  depth.addQuad(above);
+  depth.addQuad(below);
+  const auto hidden = [&](int x, int y) {
+    const Vec3 probe = onCell(view, float(x) + 0.5f, float(y) + 0.5f, 500), speck{0.01f, 0.01f, 0.01f};
+    return !depth.mayBeVisible(probe - speck, probe + speck);
+  };
+  EXPECT_FALSE(hidden(30, 20));
+  EXPECT_TRUE(hidden(40, 20));
 }
 
 }  // namespace

@@ -140,7 +140,12 @@ class GlPicture : public ::testing::Test {
     meshes.back()->AttachMesh(scene->CreateNamedMesh(name));
     return *meshes.back();
   }
-  void ground() { mesh("floor").AddFloor(floorTexture, -1000, -1000, 1000, 1000, 0, 20, 20, -1, false); }
+  // The ground drawn in squares meets what stands on it at another rounding
+  // of the depth than drawn whole: where a frame drawn so is compared with one
+  // drawn whole, the ground lies a little lower (`altitude`), touching nothing.
+  void ground(float altitude = 0) {
+    mesh("floor").AddFloor(floorTexture, -1000, -1000, 1000, 1000, altitude, 20, 20, -1, false);
+  }
   QImage frame(const std::string& name, const std::vector<TTVActor2*>& actors = {}) {
     engine.ClearFrame(false);
     atmosphere->RenderSky();
@@ -320,6 +325,52 @@ TEST_F(GlPicture, aWalledInSkyLooksTheSameAsTheWholeSky) {
   }
 }
 
+// Inside a maze most of the ground lies behind walls and is drawn only in the
+// squares that may show. From every eye the frame equals the one with the
+// ground drawn whole. Before each comes a frame of nothing but sky, so a
+// square of ground wrongly left out would keep the sky's colours.
+TEST_F(GlPicture, theGroundDrawnInSquaresLooksTheSameAsTheWholeGround) {
+  ground(-1);
+  int n = 0;
+  for (int row = -4; row <= 4; ++row)
+    for (int cell = -4; cell < 4; ++cell) {
+      if ((row * 5 + cell * 3) % 4 == 0) continue;  // gaps to look through
+      const auto x = static_cast<float>(cell * 100), z = static_cast<float>(row * 100);
+      const bool along = (row + cell) % 2 == 0;
+      mesh("userwalltek" + std::to_string(++n))
+          .AddWall(wallTexture, {.from = {x, z},
+                                 .to = {along ? x + 100 : x, along ? z : z + 100},
+                                 .height = 100,
+                                 .altitude = 0,
+                                 .tiles = {1, 1}});
+      if ((row + 2 * cell) % 5 == 0)
+        mesh("userfloor" + std::to_string(n))
+            .AddFloor(floorTexture, x, z, x + 100, z + 100, 30, 1, 1, 0, false);
+    }
+  struct Eye {
+    const char* name;
+    Vec3 from, to;
+  };
+  const Eye eyes[] = {
+      {"facing-a-wall", {50, 50, -460}, {50, 50, 1000}},
+      {"along-the-maze", {-950, 40, -950}, {1000, 20, 1000}},
+      {"low-by-a-wall", {120, 8, 30}, {-400, 0, 400}},
+      {"from-above", {-600, 260, -700}, {0, 0, 0}},
+  };
+  for (const Eye& eye : eyes) {
+    camera->SetCamera(eye.from.x, eye.from.y, eye.from.z, eye.to.x, eye.to.y, eye.to.z);
+    engine.SetNaiveDrawing(true);
+    const QImage whole = frame(std::string("ground-whole-") + eye.name);
+    camera->SetCamera(0, 40, 0, 0, 1000, 1);  // nothing but sky
+    engine.SetNaiveDrawing(false);
+    frame("ground-sky");
+    camera->SetCamera(eye.from.x, eye.from.y, eye.from.z, eye.to.x, eye.to.y, eye.to.z);
+    const QImage squares = frame(std::string("ground-squares-") + eye.name);
+    ASSERT_EQ(squares.size(), whole.size());
+    EXPECT_EQ(differingPixels(squares, whole), 0) << eye.name;
+  }
+}
+
 TEST_F(GlPicture, meshesNotRenderedThisFrameAreNotDrawn) {
   ground();
   TTVMesh& wall = mesh("userwalltek1");
@@ -448,7 +499,7 @@ TEST_F(GlPicture, closedActorsLookTheSameWithTheirBackFacesLeftOut) {
     float scaleX;
   } cases[] = {{"cube-out", true, 1}, {"cube-in", false, 1}, {"cube-mirrored", true, -1}};
   const int red = scene->LoadTextureImage("rood", solid(8, 8, 200, 20, 20), 1);
-  ground();
+  ground(-1);
   camera->SetCamera(50, 70, 40, 0, 20, 100);
   for (const auto& c : cases) {
     TTVActor2 actor(*scene);
@@ -473,7 +524,7 @@ TEST_F(GlPicture, closedActorsLookTheSameWithTheirBackFacesLeftOut) {
 // and it covers what lies behind it.
 TEST_F(GlPicture, theWeaponIsNotCutByAWallJustBeforeTheEye) {
   const int red = scene->LoadTextureImage("rood", solid(8, 8, 200, 20, 20), 1);
-  ground();
+  ground(-1);
   mesh("userwalltek1")
       .AddWall(floorTexture,
                {.from = {-200, 3}, .to = {200, 3}, .height = 100, .altitude = 0, .tiles = {4, 2}});

@@ -7,6 +7,7 @@
 
 #include "FaceFixtures.h"
 
+#include <cmath>
 #include <memory>
 
 #include "game/engine/SceneState.h"
@@ -40,7 +41,7 @@ TEST(DrawOrder, nearestMeshesComeFirstAndWideOnesLast) {
   std::vector<std::uint8_t> drawn(5, 1);
   drawn[3] = 0;  // the mesh at x = 300 is not drawn this frame
   std::vector<DrawList> lists;
-  orderFrontToBack(g, positions, drawn, {520, 50, -100}, lists);
+  orderFrontToBack(g, positions, drawn, {520, 50, -100}, {}, lists);
   ASSERT_EQ(lists.size(), 1u);
   // Vertex ranges follow mesh order in the buffer (mesh 0 at 0, 1 at 6, ...).
   const auto firstOf = [&](int mesh) {
@@ -67,7 +68,7 @@ TEST(DrawOrder, neighbouringRangesDrawnInBufferOrderMerge) {
   std::vector<MeshData*> pointers;
   for (auto& m : meshes) pointers.push_back(m.get());
   std::vector<DrawList> lists;
-  orderFrontToBack(buildWorldGeometry(pointers), std::vector<Vec3>(3), {1, 1, 1}, {-500, 0, 0}, lists);
+  orderFrontToBack(buildWorldGeometry(pointers), std::vector<Vec3>(3), {1, 1, 1}, {-500, 0, 0}, {}, lists);
   ASSERT_EQ(lists.size(), 1u);
   EXPECT_EQ(lists[0].first, std::vector<int>{0});
   EXPECT_EQ(lists[0].count, std::vector<int>{18});
@@ -92,7 +93,7 @@ TEST(DrawOrder, meshesOutsideTheViewAreLeftOut) {
   leaveOutOutsideTheView(g, positions, vp, drawn);
   EXPECT_EQ(drawn, (std::vector<std::uint8_t>{1, 0, 0}));
   std::vector<DrawList> lists;
-  orderFrontToBack(g, positions, drawn, eye, lists);
+  orderFrontToBack(g, positions, drawn, eye, {}, lists);
   ASSERT_EQ(lists.size(), 1u);
   EXPECT_EQ(lists[0].vertices, 6);
   EXPECT_EQ(lists[0].first, std::vector<int>{0});
@@ -187,6 +188,73 @@ TEST_F(ViewCullingTest, aMovedMeshIsCulledWhereItNowStands) {
   EXPECT_EQ(verticesOf(drawn(), 2), 36);
   box.SetMeshPosition(0, 50, -400);  // behind the eye
   EXPECT_EQ(verticesOf(drawn(), 2), 0);
+}
+
+// How many times the ground's squares drawn in `lists` cover each of its
+// smallest squares (row by row), found from the vertices they start at.
+std::vector<int> groundCover(const WorldGeometry& geometry, const std::vector<DrawList>& lists) {
+  const PiecedFace& ground = geometry.pieced.at(0);
+  const int texture = geometry.ranges[static_cast<std::size_t>(ground.range)].texture;
+  constexpr int kFinest = PiecedFace::kFinest;
+  std::vector<int> times(kFinest * kFinest, 0);
+  for (const DrawList& list : lists) {
+    if (list.texture != texture) continue;
+    for (std::size_t i = 0; i < list.first.size(); ++i)
+      for (int v = list.first[i]; v < list.first[i] + list.count[i]; v += 6) {
+        const auto square = static_cast<std::size_t>((v - ground.firstVertex) / 6);
+        for (int size = 0; size < PiecedFace::kSizes; ++size)
+          for (int row = 0; row < squaresAcross(size); ++row)
+            for (int column = 0; column < squaresAcross(size); ++column) {
+              if (squareOfTree(size, row, column) != square) continue;
+              const int span = kFinest / squaresAcross(size);
+              for (int r = row * span; r < (row + 1) * span; ++r)
+                for (int c = column * span; c < (column + 1) * span; ++c)
+                  ++times[static_cast<std::size_t>(r * kFinest + c)];
+            }
+      }
+  }
+  return times;
+}
+
+// The ground reaches round the eye, so it is never hidden as a whole; from
+// inside a maze, the squares of it behind a wall are left out, those before
+// the wall drawn once each, and with nothing in the way it is drawn whole.
+TEST_F(ViewCullingTest, theGroundBehindAWallIsLeftOutSquareBySquare) {
+  constexpr int kGround = 5;
+  mesh("floor").AddFloor(kGround, -1000, -1000, 1000, 1000, 0, 20, 20, -1, false);
+  camera.SetCamera(0, 50, -700, 0, 50, 1000);
+  const auto squaresDrawn = [&] {
+    const WorldGeometry geometry = buildWorldGeometry(scene.state().meshPointers());
+    return groundCover(geometry, drawn());
+  };
+  std::vector<int> cover = squaresDrawn();
+  // Nothing in the way: one square, the whole ground.
+  EXPECT_EQ(verticesOf(drawn(), kGround), 6);
+  EXPECT_EQ(cover, std::vector<int>(cover.size(), 1));
+
+  mesh("wall").AddWall(
+      1, {.from = {-1000, -450}, .to = {1000, -450}, .height = 100, .altitude = 0, .tiles = {1, 1}});
+  cover = squaresDrawn();
+  // Rows run north from z = -1000; those from the wall's row on lie behind it.
+  constexpr int kFinest = PiecedFace::kFinest;
+  constexpr float kStep = 2000.0f / kFinest;
+  const auto rowOf = [&](float z) { return static_cast<int>(std::floor((z + 1000) / kStep)); };
+  int before = 0;
+  for (int row = 0; row < kFinest; ++row)
+    for (int column = 0; column < kFinest; ++column) {
+      const int times = cover[static_cast<std::size_t>(row * kFinest + column)];
+      EXPECT_LE(times, 1) << row << " " << column;
+      if (row > rowOf(-450)) {
+        EXPECT_EQ(times, 0) << row << " " << column;
+      } else {
+        before += times;
+      }
+    }
+  // Before the wall, the squares in sight straight ahead of the eye are drawn.
+  for (int row = rowOf(-600); row <= rowOf(-460); ++row)
+    for (int column = kFinest / 2 - 1; column <= kFinest / 2; ++column)
+      EXPECT_EQ(cover[static_cast<std::size_t>(row * kFinest + column)], 1) << row << " " << column;
+  EXPECT_GT(before, 6);
 }
 
 }  // namespace
