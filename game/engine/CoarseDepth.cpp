@@ -292,7 +292,10 @@ void CoarseDepth::coverSeam(const Outline& a, int ea, const Outline& b, int eb) 
 bool CoarseDepth::screenBounds(Vec3 lo, Vec3 hi, CellSpan& span) const {
   float minX = std::numeric_limits<float>::max(), maxX = -minX, minY = minX, maxY = -minX;
   span.nearest = minX, span.farthest = -minX;
+  // A flat box, like a square of the ground, has only four corners.
+  const int flatAxis = lo.y == hi.y ? 2 : lo.x == hi.x ? 1 : lo.z == hi.z ? 4 : 0;
   for (int i = 0; i < 8; ++i) {
+    if (i & flatAxis) continue;
     const Vec3 corner{i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z};
     ScreenPoint s;
     if (!project(corner, s)) return false;
@@ -318,14 +321,19 @@ bool CoarseDepth::mayBeVisible(Vec3 lo, Vec3 hi) const {
   return false;
 }
 
-bool CoarseDepth::mayHideSome(Vec3 lo, Vec3 hi) const {
+CoarseDepth::Hiding CoarseDepth::hiding(Vec3 lo, Vec3 hi) const {
   CellSpan span;
-  if (!screenBounds(lo, hi, span)) return true;  // reaches the eye's plane: no safe answer
-  if (span.offScreen) return false;
+  if (!screenBounds(lo, hi, span)) return Hiding::Some;  // reaches the eye's plane: no safe answer
+  if (span.offScreen) return Hiding::None;
+  bool all = true, any = false;
   for (int y = span.y0; y <= span.y1; ++y)
-    for (int x = span.x0; x <= span.x1; ++x)
-      if (depth_[static_cast<std::size_t>(y * kWidth + x)] < span.farthest) return true;
-  return false;
+    for (int x = span.x0; x <= span.x1; ++x) {
+      const float cell = depth_[static_cast<std::size_t>(y * kWidth + x)];
+      all = all && cell < span.nearest;
+      any = any || cell < span.farthest;
+      if (!all && any) return Hiding::Some;
+    }
+  return all ? Hiding::All : any ? Hiding::Some : Hiding::None;
 }
 
 bool CoarseDepth::mayShowBeyondAll(const Vec3 (&corner)[4]) const {

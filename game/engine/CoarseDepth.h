@@ -31,9 +31,11 @@ class CoarseDepth {
 
   // False only when every point of the box [lo, hi] lies behind the occluders.
   bool mayBeVisible(Vec3 lo, Vec3 hi) const;
-  // False only when no occluder comes nearer than the box [lo, hi] reaches
-  // anywhere it may show, so that no part of it can be hidden.
-  bool mayHideSome(Vec3 lo, Vec3 hi) const;
+  // How the occluders stand to the box [lo, hi]: hiding every point of it,
+  // perhaps some of it, or none of it (nothing comes nearer than its farthest
+  // point anywhere it may show).
+  enum class Hiding { All, Some, None };
+  Hiding hiding(Vec3 lo, Vec3 hi) const;
   // For what lies beyond every face, like the sky: false only when each cell
   // the flat quad's outline touches is covered by an occluder, or when the
   // quad lies wholly off the screen. Its depth does not matter.

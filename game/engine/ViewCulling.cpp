@@ -43,16 +43,16 @@ void settleSquares(const PiecedFace& face, Vec3 place, const Frustum& frustum, c
   face.bounds(size, row, column, lo, hi);
   lo = lo + place, hi = hi + place;
   const int span = PiecedFace::kFinest / squaresAcross(size);
-  SquareSight settled = SquareSight::MayShow;
-  if (frustum.outside((lo + hi) * 0.5f, length(hi - lo) * 0.5f)) {
-    settled = SquareSight::Unseen;
-  } else if (!occlusion.mayBeVisible(lo, hi)) {
-    settled = SquareSight::Hidden;
-  } else if (span > 1 && occlusion.mayHideSome(lo, hi)) {
-    for (int r = 0; r < 2; ++r)
-      for (int c = 0; c < 2; ++c)
-        settleSquares(face, place, frustum, occlusion, sights, size + 1, 2 * row + r, 2 * column + c);
-    return;
+  SquareSight settled = SquareSight::Unseen;
+  if (!frustum.outside((lo + hi) * 0.5f, length(hi - lo) * 0.5f)) {
+    const CoarseDepth::Hiding hiding = occlusion.hiding(lo, hi);
+    if (span > 1 && hiding == CoarseDepth::Hiding::Some) {
+      for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 2; ++c)
+          settleSquares(face, place, frustum, occlusion, sights, size + 1, 2 * row + r, 2 * column + c);
+      return;
+    }
+    settled = hiding == CoarseDepth::Hiding::All ? SquareSight::Hidden : SquareSight::MayShow;
   }
   for (int r = row * span; r < (row + 1) * span; ++r)
     for (int c = column * span; c < (column + 1) * span; ++c)

@@ -67,6 +67,28 @@ TEST_F(CoarseDepthTest, boxesInFrontBesideAboveOrTouchingTheWallStayVisible) {
   EXPECT_TRUE(visible({0, 0, 1000}, 600));  // bigger than what the wall hides
 }
 
+// For squares of the ground judged from the whole down: whether the wall
+// hides all of a box, perhaps some of it, or none of it.
+TEST_F(CoarseDepthTest, howMuchOfABoxTheOccludersHide) {
+  addWall(100);
+  using Hiding = CoarseDepth::Hiding;
+  const struct {
+    const char* name;
+    Vec3 lo, hi;
+    Hiding expected;
+  } cases[] = {
+      {"wholly behind the wall", {-20, -20, 300}, {20, 20, 340}, Hiding::All},
+      {"behind the wall and above it", {-20, 0, 300}, {20, 200, 340}, Hiding::Some},
+      {"reaching before the wall", {-20, -20, 50}, {20, 20, 340}, Hiding::Some},
+      {"before the wall", {-20, -20, 40}, {20, 20, 60}, Hiding::None},
+      {"above the wall, in sight", {-20, 110, 200}, {20, 115, 210}, Hiding::None},
+      {"flat, behind the wall", {-20, -40, 200}, {20, -40, 240}, Hiding::All},
+      {"off the screen", {-20, 5000, 300}, {20, 5040, 340}, Hiding::None},
+      {"reaching behind the eye", {-20, -20, -50}, {20, 20, 340}, Hiding::Some},
+  };
+  for (const auto& c : cases) EXPECT_EQ(depth.hiding(c.lo, c.hi), c.expected) << c.name;
+}
+
 TEST_F(CoarseDepthTest, aFaceSeenEdgeOnHidesNothing) {
   const Vec3 edgeOn[4] = {{0, 50, 50}, {0, 50, 300}, {0, -50, 300}, {0, -50, 50}};
   depth.addQuad(edgeOn);

@@ -13,9 +13,11 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <string>
 #include <utility>
 
+#include "common/VecMath.h"
 #include "game/engine/TTVActor2.h"
 #include "game/engine/TTVAtmosphere.h"
 #include "game/engine/TTVCamera.h"
@@ -351,12 +353,20 @@ TEST_F(GlPicture, theGroundDrawnInSquaresLooksTheSameAsTheWholeGround) {
     const char* name;
     Vec3 from, to;
   };
-  const Eye eyes[] = {
+  std::vector<Eye> eyes = {
       {"facing-a-wall", {50, 50, -460}, {50, 50, 1000}},
       {"along-the-maze", {-950, 40, -950}, {1000, 20, 1000}},
       {"low-by-a-wall", {120, 8, 30}, {-400, 0, 400}},
       {"from-above", {-600, 260, -700}, {0, 0, 0}},
   };
+  // And a player's eyes anywhere in the maze, looking anywhere.
+  std::mt19937 random(1312);
+  std::uniform_real_distribution<float> across(-480, 480), height(20, 80), turn(0, 6.2832f);
+  for (int i = 0; i < 10; ++i) {
+    const Vec3 from{across(random), height(random), across(random)};
+    const float heading = turn(random);
+    eyes.push_back({"in-the-maze", from, from + Vec3{std::sin(heading) * 100, -10, std::cos(heading) * 100}});
+  }
   for (const Eye& eye : eyes) {
     camera->SetCamera(eye.from.x, eye.from.y, eye.from.z, eye.to.x, eye.to.y, eye.to.z);
     engine.SetNaiveDrawing(true);
@@ -367,7 +377,8 @@ TEST_F(GlPicture, theGroundDrawnInSquaresLooksTheSameAsTheWholeGround) {
     camera->SetCamera(eye.from.x, eye.from.y, eye.from.z, eye.to.x, eye.to.y, eye.to.z);
     const QImage squares = frame(std::string("ground-squares-") + eye.name);
     ASSERT_EQ(squares.size(), whole.size());
-    EXPECT_EQ(differingPixels(squares, whole), 0) << eye.name;
+    EXPECT_EQ(differingPixels(squares, whole), 0)
+        << eye.name << " from " << eye.from.x << " " << eye.from.y << " " << eye.from.z;
   }
 }
 
