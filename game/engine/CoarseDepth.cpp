@@ -89,13 +89,13 @@ void CoarseDepth::addFaces(const std::vector<Face>& faces, Vec3 position) {
   for (const Face& face : faces) addFace(face, position);
 }
 
-void CoarseDepth::addFace(const Face& face, Vec3 position) {
+void CoarseDepth::addFace(const Face& face, Vec3 position, bool joinSeams) {
   Vec3 corner[4];
   for (int i = 0; i < 4; ++i) corner[i] = face.corner[i] + position;
-  addQuad(corner);
+  addQuad(corner, joinSeams);
 }
 
-void CoarseDepth::addQuad(const Vec3 (&corner)[4]) {
+void CoarseDepth::addQuad(const Vec3 (&corner)[4], bool joinSeams) {
   if (!flat(corner)) return;
   // Only the part before the eye's near plane is kept: a face reaching behind
   // the eye, like the ground under it or a wall beside it, still hides what
@@ -157,8 +157,9 @@ void CoarseDepth::addQuad(const Vec3 (&corner)[4]) {
   const int x1 = static_cast<int>(std::min(std::floor(maxX), float(kWidth)));
   const int y1 = static_cast<int>(std::min(std::floor(maxY), float(kHeight)));
   if (x1 - x0 >= 1 && y1 - y0 >= 1) cover(face, x0, y0, x1, y1);
+  if (!joinSeams) return;
   outlines_.push_back(face);
-  joinSeams(outlines_.size() - 1);
+  closeSeams(outlines_.size() - 1);
 }
 
 void CoarseDepth::cover(const Outline& face, int x0, int y0, int x1, int y1) {
@@ -204,10 +205,13 @@ void CoarseDepth::cover(const Outline& face, int x0, int y0, int x1, int y1) {
 // Walls side by side in a row meet along an edge that runs through a column
 // of cells, covering each of them only together. Without joining them every
 // cell along the seam stays open, and all that lies behind it may show.
-void CoarseDepth::joinSeams(std::size_t added) {
+void CoarseDepth::closeSeams(std::size_t added) {
   const Outline& face = outlines_[added];
   for (int i = 0; i < face.n; ++i) {
     const ScreenPoint &a = face.p[i], &b = face.p[(i + 1) % face.n];
+    // A cell reaches at least one cell along any line through it, so an edge
+    // shorter than that holds no cell within its length: nothing to join.
+    if ((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y) < 1) continue;
     bool found = false;
     EdgeSlot& slot = edgeSlot(edgeKey(a.x, a.y, b.x, b.y), found);
     const int other = slot.face, edge = slot.edge;
@@ -270,8 +274,9 @@ void CoarseDepth::coverSeam(const Outline& a, int ea, const Outline& b, int eb) 
       const float xa = from.x + (upper - from.y) * dx / dy, xb = from.x + (lower - from.y) * dx / dy;
       left = std::max(left, std::min(xa, xb)), right = std::min(right, std::max(xa, xb));
     }
-    const int x0 = std::clamp(static_cast<int>(std::floor(left)) - 1, 0, kWidth - 1);
-    const int x1 = std::clamp(static_cast<int>(std::floor(right)) + 1, 0, kWidth - 1);
+    // A cell that rounding leaves out here merely stays open.
+    const int x0 = std::clamp(static_cast<int>(std::floor(left)), 0, kWidth - 1);
+    const int x1 = std::clamp(static_cast<int>(std::floor(right)), 0, kWidth - 1);
     for (int x = x0; x <= x1; ++x) {
       float& cell = depth_[static_cast<std::size_t>(y * kWidth + x)];
       const float farthest = std::max(a.farthest(x, y), b.farthest(x, y));
@@ -321,9 +326,11 @@ bool CoarseDepth::mayBeVisible(Vec3 lo, Vec3 hi) const {
   return false;
 }
 
-CoarseDepth::Hiding CoarseDepth::hiding(Vec3 lo, Vec3 hi) const {
+CoarseDepth::Hiding CoarseDepth::hiding(Vec3 lo, Vec3 hi, int* cells) const {
   CellSpan span;
+  if (cells) *cells = 0;
   if (!screenBounds(lo, hi, span)) return Hiding::Some;  // reaches the eye's plane: no safe answer
+  if (cells) *cells = (span.x1 - span.x0 + 1) * (span.y1 - span.y0 + 1);
   if (span.offScreen) return Hiding::None;
   bool all = true, any = false;
   for (int y = span.y0; y <= span.y1; ++y)

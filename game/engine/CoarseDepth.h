@@ -25,17 +25,22 @@ class CoarseDepth {
 
   // Adds the faces of a mesh placed at `position` as occluders. Faces crossing
   // the near plane, seen edge-on or not convex on screen are skipped.
+  // With `joinSeams` a face also covers, with each face added before it that
+  // shares an edge, the cells along that edge; that costs more than the face
+  // alone and pays where faces are large on the screen.
   void addFaces(const std::vector<Face>& faces, Vec3 position);
-  void addFace(const Face& face, Vec3 position);
-  void addQuad(const Vec3 (&corner)[4]);
+  void addFace(const Face& face, Vec3 position, bool joinSeams = true);
+  void addQuad(const Vec3 (&corner)[4], bool joinSeams = true);
 
   // False only when every point of the box [lo, hi] lies behind the occluders.
   bool mayBeVisible(Vec3 lo, Vec3 hi) const;
   // How the occluders stand to the box [lo, hi]: hiding every point of it,
   // perhaps some of it, or none of it (nothing comes nearer than its farthest
   // point anywhere it may show).
+  // `cells`, when given, is set to how many cells the box's outline spans
+  // (0 when it reaches the eye's plane).
   enum class Hiding { All, Some, None };
-  Hiding hiding(Vec3 lo, Vec3 hi) const;
+  Hiding hiding(Vec3 lo, Vec3 hi, int* cells = nullptr) const;
   // For what lies beyond every face, like the sky: false only when each cell
   // the flat quad's outline touches is covered by an occluder, or when the
   // quad lies wholly off the screen. Its depth does not matter.
@@ -67,7 +72,7 @@ class CoarseDepth {
   // Cells crossed by the edge shared by `a` (its edge `ea`) and `b` (its edge
   // `eb`), covered by the two together.
   void coverSeam(const Outline& a, int ea, const Outline& b, int eb);
-  void joinSeams(std::size_t added);
+  void closeSeams(std::size_t added);
   bool project(Vec3 world, ScreenPoint& out) const;
   // The cells under a box's outline on the screen and its depths.
   struct CellSpan {

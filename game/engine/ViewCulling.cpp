@@ -33,10 +33,16 @@ struct Frustum {
   }
 };
 
+// A square of the ground spanning no more cells of the coarse depth than
+// this is not judged by its quarters: what they could leave out is worth
+// less than judging them, seen from above a maze, where nearly every square
+// is partly hidden.
+constexpr int kSmallOnScreen = 4;
+
 // Sets the sight of every smallest square of square (size, row, column) of a
 // wide face placed at `place`. A square wholly out of sight, wholly hidden,
-// or with nothing nearer than it anywhere it may show settles all of them at
-// once; any other is judged by its quarters.
+// with nothing nearer than it anywhere it may show, or small on the screen
+// settles all of them at once; any other is judged by its quarters.
 void settleSquares(const PiecedFace& face, Vec3 place, const Frustum& frustum, const CoarseDepth& occlusion,
                    std::vector<SquareSight>& sights, int size, int row, int column) {
   Vec3 lo, hi;
@@ -45,8 +51,9 @@ void settleSquares(const PiecedFace& face, Vec3 place, const Frustum& frustum, c
   const int span = PiecedFace::kFinest / squaresAcross(size);
   SquareSight settled = SquareSight::Unseen;
   if (!frustum.outside((lo + hi) * 0.5f, length(hi - lo) * 0.5f)) {
-    const CoarseDepth::Hiding hiding = occlusion.hiding(lo, hi);
-    if (span > 1 && hiding == CoarseDepth::Hiding::Some) {
+    int cells = 0;
+    const CoarseDepth::Hiding hiding = occlusion.hiding(lo, hi, &cells);
+    if (span > 1 && hiding == CoarseDepth::Hiding::Some && (cells == 0 || cells > kSmallOnScreen)) {
       for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 2; ++c)
           settleSquares(face, place, frustum, occlusion, sights, size + 1, 2 * row + r, 2 * column + c);
@@ -143,6 +150,11 @@ void ViewCulling::select(const SceneState& scene, const WorldGeometry& geometry,
 void ViewCulling::leaveOutHidden(const SceneState& scene, const WorldGeometry& geometry,
                                  const Mat4& viewProjection) {
   constexpr std::size_t kMaxOccluderFaces = 16;  // bigger meshes cost more to add than they save
+  // The nearest meshes are the largest on the screen, where the seams between
+  // walls side by side hide most; joining the seams of all of them would cost
+  // more than it saves, seen from above a maze.
+  constexpr int kJoinedOccluders = 64;
+  int occluders = 0;
   byDistance_.clear();
   const auto& extents = geometry.extents;
   const Vec3 eye = scene.camera.eye;
@@ -163,8 +175,9 @@ void ViewCulling::leaveOutHidden(const SceneState& scene, const WorldGeometry& g
     }
     const MeshData& mesh = *scene.meshes[i];
     if (mesh.faces.size() > kMaxOccluderFaces) continue;
+    const bool near = ++occluders <= kJoinedOccluders;
     for (std::size_t f = 0; f < mesh.faces.size(); ++f)
-      if (!pieced(geometry, i, f)) occlusion_.addFace(mesh.faces[f], mesh.position);
+      if (!pieced(geometry, i, f)) occlusion_.addFace(mesh.faces[f], mesh.position, near);
   }
 }
 

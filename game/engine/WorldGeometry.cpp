@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "common/VecMath.h"
-#include "game/engine/SquareTree.h"
 
 namespace vex::tv {
 
@@ -86,6 +85,32 @@ void addPieces(const Face& f, float shade, float mesh, float faceIndex, std::vec
   }
 }
 
+// The first face of a mesh's range and how many it holds.
+struct RangeStart {
+  const Face* face;
+  int meshFace;  // its place among the mesh's faces
+  int faces;
+};
+
+// A range holding one wide flat face alone is drawn, when culled, by its
+// pieces, which follow every batch.
+void cutWideFaces(const std::vector<RangeStart>& starts, WorldGeometry& out) {
+  for (std::size_t r = 0; r < out.ranges.size() && r < starts.size(); ++r) {
+    const RangeStart& start = starts[r];
+    if (start.faces != 1 || !wideAndFlat(*start.face)) continue;
+    PiecedFace pieced;
+    pieced.range = static_cast<int>(r);
+    pieced.mesh = out.ranges[r].mesh;
+    pieced.meshFace = start.meshFace;
+    pieced.firstVertex = static_cast<int>(out.vertices.size());
+    std::copy(std::begin(start.face->corner), std::end(start.face->corner), pieced.corner);
+    const WorldVertex first = out.vertices[static_cast<std::size_t>(out.ranges[r].first)];
+    addPieces(*start.face, first.shade, first.mesh, first.face, out.vertices);
+    out.ranges[r].pieced = static_cast<int>(out.pieced.size());
+    out.pieced.push_back(pieced);
+  }
+}
+
 }  // namespace
 
 void PiecedFace::bounds(int size, int row, int column, Vec3& lo, Vec3& hi) const {
@@ -130,11 +155,6 @@ WorldGeometry buildWorldGeometry(const std::vector<MeshData*>& meshes) {
     out.extents[static_cast<std::size_t>(mesh->index)] = {(lo + hi) * 0.5f, length(hi - lo) * 0.5f};
   }
   out.vertices.reserve(refs.size() * 6);
-  struct RangeStart {
-    const Face* face;  // the range's first
-    int meshFace;
-    int faces;
-  };
   std::vector<RangeStart> starts;  // by range
   for (const Ref& ref : refs) {
     const int first = static_cast<int>(out.vertices.size());
@@ -162,21 +182,7 @@ WorldGeometry buildWorldGeometry(const std::vector<MeshData*>& meshes) {
     ++starts.back().faces;
   }
 
-  // A range holding one wide flat face alone is drawn, when culled, by its pieces.
-  for (std::size_t r = 0; r < out.ranges.size(); ++r) {
-    const RangeStart& start = starts[r];
-    if (start.faces != 1 || !wideAndFlat(*start.face)) continue;
-    PiecedFace pieced;
-    pieced.range = static_cast<int>(r);
-    pieced.mesh = out.ranges[r].mesh;
-    pieced.meshFace = start.meshFace;
-    pieced.firstVertex = static_cast<int>(out.vertices.size());
-    std::copy(std::begin(start.face->corner), std::end(start.face->corner), pieced.corner);
-    const WorldVertex& first = out.vertices[static_cast<std::size_t>(out.ranges[r].first)];
-    addPieces(*start.face, first.shade, first.mesh, first.face, out.vertices);
-    out.ranges[r].pieced = static_cast<int>(out.pieced.size());
-    out.pieced.push_back(pieced);
-  }
+  cutWideFaces(starts, out);
   return out;
 }
 

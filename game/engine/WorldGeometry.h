@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/engine/MeshData.h"
+#include "game/engine/SquareTree.h"
 
 namespace vex::tv {
 
@@ -42,7 +43,7 @@ struct MeshRange {
 // the face's own stay in its batch and range for drawing it whole.
 struct PiecedFace {
   static constexpr int kSizes = 7;  // 1 to 64 squares across
-  static constexpr int kFinest = 64;
+  static constexpr int kFinest = squaresAcross(kSizes - 1);
   int range = -1;  // into WorldGeometry::ranges
   int mesh = -1;
   int meshFace = -1;  // its place among the mesh's faces
