@@ -37,7 +37,7 @@ struct Frustum {
 // this is not judged by its quarters: what they could leave out is worth
 // less than judging them, seen from above a maze, where nearly every square
 // is partly hidden.
-constexpr int kSmallOnScreen = 4;
+constexpr int kSmallOnScreen = 16;
 
 // Sets the sight of every smallest square of square (size, row, column) of a
 // wide face placed at `place`. A square wholly out of sight, wholly hidden,

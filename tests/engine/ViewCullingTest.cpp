@@ -235,21 +235,27 @@ TEST_F(ViewCullingTest, theGroundBehindAWallIsLeftOutSquareBySquare) {
   mesh("wall").AddWall(
       1, {.from = {-1000, -450}, .to = {1000, -450}, .height = 100, .altitude = 0, .tiles = {1, 1}});
   cover = squaresDrawn();
-  // Rows run north from z = -1000; those from the wall's row on lie behind it.
+  // Rows run north from z = -1000; those from the wall's row on lie behind
+  // it. A square lying across the wall's line is drawn whole where it is
+  // small on the screen, so squares reach past the wall by 125 units at most
+  // (4 rows); right behind it, straight ahead, nothing is drawn.
   constexpr int kFinest = PiecedFace::kFinest;
   constexpr float kStep = 2000.0f / kFinest;
   const auto rowOf = [&](float z) { return static_cast<int>(std::floor((z + 1000) / kStep)); };
-  int before = 0;
+  int before = 0, behind = 0;
   for (int row = 0; row < kFinest; ++row)
     for (int column = 0; column < kFinest; ++column) {
       const int times = cover[static_cast<std::size_t>(row * kFinest + column)];
       EXPECT_LE(times, 1) << row << " " << column;
-      if (row > rowOf(-450)) {
+      if (row > rowOf(-450) + 4) {
         EXPECT_EQ(times, 0) << row << " " << column;
-      } else {
-        before += times;
       }
+      (row > rowOf(-450) ? behind : before) += times;
     }
+  for (int row = rowOf(-450) + 1; row < kFinest; ++row)
+    for (int column = kFinest / 2 - 4; column < kFinest / 2 + 4; ++column)
+      EXPECT_EQ(cover[static_cast<std::size_t>(row * kFinest + column)], 0) << row << " " << column;
+  EXPECT_LT(behind, before);
   // Before the wall, the squares in sight straight ahead of the eye are drawn.
   for (int row = rowOf(-600); row <= rowOf(-460); ++row)
     for (int column = kFinest / 2 - 1; column <= kFinest / 2; ++column)
