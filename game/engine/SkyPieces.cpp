@@ -16,10 +16,6 @@ constexpr float kCubeCorners[6][4][3] = {
     {{-1, -1, 1}, {1, -1, 1}, {1, -1, -1}, {-1, -1, -1}},
 };
 
-Vec3 lerp(Vec3 a, Vec3 b, float t) {
-  return a + (b - a) * t;
-}
-
 }  // namespace
 
 std::size_t SkyPieces::square(int size, int face, int row, int column) {
@@ -42,7 +38,7 @@ SkyPieces::SkyPieces() {
       // The point at (s, t) across the face, with s along its top edge.
       const auto at = [&](int column, int row) {
         const float s = float(column) / float(n), t = float(row) / float(n);
-        return lerp(lerp(corner[0], corner[1], s), lerp(corner[3], corner[2], s), t);
+        return pointAcross(corner, s, t);
       };
       for (int row = 0; row < n; ++row)
         for (int column = 0; column < n; ++column)

@@ -16,6 +16,16 @@ namespace vex::tv {
 // part of a larger square.
 enum class SquareSight : std::uint8_t { MayShow, Hidden, Unseen };
 
+// The point at (s, t) across a four-cornered square, s along the edge from
+// corner 0 to corner 1 and t from there towards corner 3; for places, texture
+// coordinates or anything else that adds and scales.
+template <class T>
+T pointAcross(const T (&corner)[4], float s, float t) {
+  const T top = corner[0] + (corner[1] - corner[0]) * s;
+  const T bottom = corner[3] + (corner[2] - corner[3]) * s;
+  return top + (bottom - top) * t;
+}
+
 // Squares of `size` lie 2^size across the whole one.
 constexpr int squaresAcross(int size) {
   return 1 << size;

@@ -139,7 +139,7 @@ void ViewCulling::select(const SceneState& scene, const WorldGeometry& geometry,
   visible_.assign(queued.begin(), queued.end());
   leaveOutOutsideTheView(geometry, positions_, viewProjection, visible_);
   leaveOutHidden(scene, geometry, viewProjection);
-  choosePieces(scene, geometry, viewProjection);
+  choosePieces(geometry, viewProjection);
   orderFrontToBack(geometry, positions_, visible_, scene.camera.eye, pieces_, lists);
 }
 
@@ -193,8 +193,7 @@ bool ViewCulling::pieced(const WorldGeometry& geometry, std::size_t mesh, std::s
 // Judged against itself, a far square would be hidden by the rounding of
 // depths that are all but equal; so the ground hides what lies beyond it
 // (the sky below the horizon) only once its squares are chosen.
-void ViewCulling::choosePieces(const SceneState& scene, const WorldGeometry& geometry,
-                               const Mat4& viewProjection) {
+void ViewCulling::choosePieces(const WorldGeometry& geometry, const Mat4& viewProjection) {
   constexpr int kFinest = PiecedFace::kFinest;
   const Frustum frustum(viewProjection);
   pieces_.resize(geometry.pieced.size());
@@ -207,9 +206,9 @@ void ViewCulling::choosePieces(const SceneState& scene, const WorldGeometry& geo
     if (mesh >= visible_.size() || !visible_[mesh] || mesh >= positions_.size()) continue;
     const Vec3 place = positions_[mesh];
     settleSquares(face, place, frustum, occlusion_, sights_, 0, 0, 0);
-    const auto& faces = scene.meshes[mesh]->faces;
-    if (static_cast<std::size_t>(face.meshFace) < faces.size())
-      occlusion_.addFace(faces[static_cast<std::size_t>(face.meshFace)], place);
+    const Vec3 corner[4] = {face.corner[0] + place, face.corner[1] + place, face.corner[2] + place,
+                            face.corner[3] + place};
+    occlusion_.addQuad(corner);
     chooseSquares(
         PiecedFace::kSizes,
         [&](int row, int column) { return sights_[static_cast<std::size_t>(row * kFinest + column)]; },

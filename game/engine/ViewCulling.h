@@ -57,7 +57,7 @@ class ViewCulling {
 
  private:
   void leaveOutHidden(const SceneState& scene, const WorldGeometry& geometry, const Mat4& viewProjection);
-  void choosePieces(const SceneState& scene, const WorldGeometry& geometry, const Mat4& viewProjection);
+  void choosePieces(const WorldGeometry& geometry, const Mat4& viewProjection);
   // Whether face `face` of mesh `mesh` is cut into squares.
   static bool pieced(const WorldGeometry& geometry, std::size_t mesh, std::size_t face);
 

@@ -22,12 +22,6 @@ float faceShade(Vec3 normal) {
 
 namespace {
 
-// The point at (s, t) across a quad, s along the edge from corner 0 to 1.
-template <class T>
-T across(const T (&c)[4], float s, float t) {
-  return c[0] + (c[1] - c[0]) * s + ((c[3] + (c[2] - c[3]) * s) - (c[0] + (c[1] - c[0]) * s)) * t;
-}
-
 // Only a face wider than this both ways is cut: the ground. A cell's floor or
 // a wall hides too little of itself to repay the edges of its pieces.
 constexpr float kWideFace = 800;
@@ -77,8 +71,8 @@ void addPieces(const Face& f, float shade, float mesh, float faceIndex, std::vec
         const float t0 = from(row, overlapT), t1 = to(row, overlapT);
         const float s[4] = {s0, s1, s1, s0}, t[4] = {t0, t0, t1, t1};
         for (int k : {0, 1, 2, 0, 2, 3}) {
-          const Vec3 p = across(f.corner, s[k], t[k]);
-          const Uv q = across(uv, s[k], t[k]);
+          const Vec3 p = pointAcross(f.corner, s[k], t[k]);
+          const Uv q = pointAcross(uv, s[k], t[k]);
           out.push_back({p.x, p.y, p.z, q.u, q.v, shade, mesh, faceIndex});
         }
       }
@@ -115,10 +109,10 @@ void cutWideFaces(const std::vector<RangeStart>& starts, WorldGeometry& out) {
 
 void PiecedFace::bounds(int size, int row, int column, Vec3& lo, Vec3& hi) const {
   const float n = float(squaresAcross(size));
-  const Vec3 c[4] = {across(corner, float(column) / n, float(row) / n),
-                     across(corner, float(column + 1) / n, float(row) / n),
-                     across(corner, float(column + 1) / n, float(row + 1) / n),
-                     across(corner, float(column) / n, float(row + 1) / n)};
+  const Vec3 c[4] = {pointAcross(corner, float(column) / n, float(row) / n),
+                     pointAcross(corner, float(column + 1) / n, float(row) / n),
+                     pointAcross(corner, float(column + 1) / n, float(row + 1) / n),
+                     pointAcross(corner, float(column) / n, float(row + 1) / n)};
   lo = hi = c[0];
   for (const Vec3& p : c) {
     lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
