@@ -101,6 +101,9 @@ class GlRenderer final : public Renderer {
     std::uint64_t version = 0;
     GLuint vao = 0, vbo = 0, placeBuffer = 0, placeTexture = 0, clipBuffer = 0, clipTexture = 0;
     WorldGeometry geometry;  // without its vertices once they are uploaded
+    // The versions of the textures the geometry took for repeating: floors
+    // joined across them would show otherwise if one came back clamped.
+    std::map<int, std::uint32_t> repeatingTextures;
     std::vector<DrawList> lists;
     std::vector<float> uploadedPlaces;
     std::vector<std::uint8_t> queued;
@@ -547,7 +550,13 @@ void GlRenderer::queueMesh(const SceneState& scene, const MeshData& mesh) {
 }
 
 void GlRenderer::uploadWorld(const SceneState& scene, SceneCache& cache) {
-  cache.geometry = buildWorldGeometry(scene.meshPointers());
+  cache.repeatingTextures.clear();
+  cache.geometry = buildWorldGeometry(scene.meshPointers(), [&](int index) {
+    const TextureEntry* entry = scene.textures.at(index);
+    if (!entry || entry->wrap != TextureWrap::Repeat) return false;
+    cache.repeatingTextures[index] = entry->version;
+    return true;
+  });
   const WorldGeometry& geometry = cache.geometry;
   cache.uploadedPlaces.clear();
   if (!cache.vao) {
@@ -621,7 +630,12 @@ void GlRenderer::uploadClipPlanes(SceneCache& cache, bool changed) {
 }
 
 void GlRenderer::drawWorld(const SceneState& scene, SceneCache& cache) {
-  if (cache.version != scene.geometryVersion) uploadWorld(scene, cache);
+  bool texturesAsTaken = true;
+  for (const auto& [index, version] : cache.repeatingTextures) {
+    const TextureEntry* entry = scene.textures.at(index);
+    texturesAsTaken = texturesAsTaken && entry && entry->version == version;
+  }
+  if (cache.version != scene.geometryVersion || !texturesAsTaken) uploadWorld(scene, cache);
   if (cache.geometry.batches.empty()) return;
   gl_.UseProgram(world_.id);
   const Mat4 vp = viewProjection(scene, false);

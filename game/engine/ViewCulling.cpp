@@ -77,6 +77,24 @@ void orderFrontToBack(const WorldGeometry& geometry, const std::vector<Vec3>& po
     int first, count;
   };
   std::vector<Item> items;
+  // A joined rectangle stands in for its faces when every one of them is
+  // drawn where it was joined; it is listed once, at its nearest face's place.
+  std::vector<float> mergedKey(geometry.merged.size(), -1);
+  for (std::size_t k = 0; k < geometry.merged.size(); ++k) {
+    const MergedFace& merged = geometry.merged[k];
+    float nearest = std::numeric_limits<float>::max();
+    bool whole = true;
+    for (std::size_t i = 0; i < merged.meshes.size() && whole; ++i) {
+      const auto mesh = static_cast<std::size_t>(merged.meshes[i]);
+      whole = mesh < drawn.size() && drawn[mesh] && mesh < positions.size() &&
+              positions[mesh] == merged.placedAt[i];
+      if (whole && mesh < geometry.extents.size()) {
+        const Vec3 d = geometry.extents[mesh].centre + positions[mesh] - eye;
+        nearest = std::min(nearest, dot(d, d));
+      }
+    }
+    if (whole) mergedKey[k] = std::isfinite(nearest) ? nearest : std::numeric_limits<float>::max();
+  }
   lists.clear();
   std::size_t r = 0;
   const auto& ranges = geometry.ranges;
@@ -95,6 +113,13 @@ void orderFrontToBack(const WorldGeometry& geometry, const std::vector<Vec3>& po
           key = dot(d, d);
           if (!std::isfinite(key)) key = std::numeric_limits<float>::max();
         }
+      }
+      const auto merged = static_cast<std::size_t>(ranges[r].merged);
+      if (ranges[r].merged >= 0 && merged < mergedKey.size() && mergedKey[merged] >= 0) {
+        // The rectangle's first face lists it; the others are in it.
+        if (geometry.merged[merged].meshes.front() == ranges[r].mesh)
+          items.push_back({mergedKey[merged], geometry.merged[merged].firstVertex, 6});
+        continue;
       }
       const auto pieced = static_cast<std::size_t>(ranges[r].pieced);
       if (ranges[r].pieced >= 0 && pieced < pieces.size()) {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "common/VecMath.h"
+#include "game/engine/FlatMerging.h"
 
 namespace vex::tv {
 
@@ -120,7 +121,8 @@ void PiecedFace::bounds(int size, int row, int column, Vec3& lo, Vec3& hi) const
   }
 }
 
-WorldGeometry buildWorldGeometry(const std::vector<MeshData*>& meshes) {
+WorldGeometry buildWorldGeometry(const std::vector<MeshData*>& meshes,
+                                 const std::function<bool(int)>& repeats) {
   struct Ref {
     int texture, mesh;
     const Face* face;
@@ -135,10 +137,14 @@ WorldGeometry buildWorldGeometry(const std::vector<MeshData*>& meshes) {
   });
 
   WorldGeometry out;
+  std::vector<Vec3> places;  // by mesh index
   for (const MeshData* mesh : meshes) {
     if (mesh->index < 0) continue;
-    if (out.extents.size() <= static_cast<std::size_t>(mesh->index))
+    if (out.extents.size() <= static_cast<std::size_t>(mesh->index)) {
       out.extents.resize(static_cast<std::size_t>(mesh->index) + 1);
+      places.resize(out.extents.size());
+    }
+    places[static_cast<std::size_t>(mesh->index)] = mesh->position;
     if (mesh->faces.empty()) continue;
     Vec3 lo = mesh->faces[0].corner[0], hi = lo;
     for (const Face& face : mesh->faces)
@@ -177,6 +183,18 @@ WorldGeometry buildWorldGeometry(const std::vector<MeshData*>& meshes) {
   }
 
   cutWideFaces(starts, out);
+  if (repeats) {
+    std::vector<FlatCandidate> candidates;
+    for (std::size_t r = 0; r < out.ranges.size() && r < starts.size(); ++r) {
+      const MeshRange& range = out.ranges[r];
+      if (starts[r].faces != 1 || range.pieced >= 0 || range.mesh < 0 ||
+          static_cast<std::size_t>(range.mesh) >= places.size())
+        continue;
+      candidates.push_back(
+          {static_cast<int>(r), starts[r].face, places[static_cast<std::size_t>(range.mesh)]});
+    }
+    mergeFlatRectangles(candidates, repeats, out);
+  }
   return out;
 }
 

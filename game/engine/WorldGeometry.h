@@ -5,6 +5,7 @@
 // space; each vertex names its mesh, whose place is looked up when drawing,
 // so a moving door needs no new upload.
 
+#include <functional>
 #include <vector>
 
 #include "game/engine/MeshData.h"
@@ -35,6 +36,16 @@ struct MeshRange {
   int mesh, texture;
   int first, count;
   int pieced = -1;  // into WorldGeometry::pieced when the range is one wide flat face
+  int merged = -1;  // into WorldGeometry::merged when its face joins a larger rectangle
+};
+
+// Flat faces of neighbouring meshes joined into one rectangle (FlatMerging.h),
+// drawn in their place in a frame that draws every one of them where it was
+// when joined. Six vertices, after every batch.
+struct MergedFace {
+  int firstVertex = 0;
+  std::vector<int> meshes;     // whose faces it covers
+  std::vector<Vec3> placedAt;  // where each of those meshes stood
 };
 
 // A wide flat face, like the ground, cut into a tree of squares (SquareTree.h)
@@ -68,9 +79,13 @@ struct WorldGeometry {
   std::vector<MeshExtent> extents;  // by mesh index
   std::vector<WorldFace> faces;     // in the order of the vertices
   std::vector<PiecedFace> pieced;
+  std::vector<MergedFace> merged;
 };
 
-WorldGeometry buildWorldGeometry(const std::vector<MeshData*>& meshes);
+// Flat faces are joined only when `repeats` tells that their texture repeats
+// (given none, never).
+WorldGeometry buildWorldGeometry(const std::vector<MeshData*>& meshes,
+                                 const std::function<bool(int)>& repeats = {});
 
 // Brightness 0.55..1 by how squarely a face meets a fixed light; both sides
 // alike, and walls facing east-west differ from those facing north-south.

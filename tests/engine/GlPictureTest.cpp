@@ -382,6 +382,79 @@ TEST_F(GlPicture, theGroundDrawnInSquaresLooksTheSameAsTheWholeGround) {
   }
 }
 
+// Raised floors side by side are drawn as larger rectangles where all of
+// them are drawn. From every eye the frame equals the one with each floor
+// drawn alone; a checkered texture shows any floor out of place or any
+// texture not running on from floor to floor. The rasteriser rounds a
+// rectangle's long edge a little otherwise than the short edges of the floors
+// along it, so a pixel whose centre lies all but on the line may fall to the
+// other side: a few such pixels are allowed, against the hundreds that a
+// floor out of place would change. The walls stand in the cells without a
+// floor: where a wall passes through a floor, the depths of the two are all
+// but equal along the line they share, and would add more such pixels.
+TEST_F(GlPicture, floorsJoinedIntoRectanglesLookTheSameAsEachFloorAlone) {
+  ground(-1);
+  pictures::Image checker = solid(8, 8, 230, 230, 230);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x)
+      if ((x / 4 + y / 4) % 2) {
+        std::uint8_t* p = &checker.rgba[static_cast<std::size_t>(y * 8 + x) * 4];
+        p[0] = 60, p[1] = 60, p[2] = 170;
+      }
+  const int tiles = scene->LoadTextureImage("tegels", checker, -1);
+  // clang-format off
+  const std::vector<std::string> map = {
+      "XXX.YY..",
+      "XXX.YYY.",
+      "..X..YY.",
+      "XXXX..XX",
+      "X..XXXXX",
+      "YY..XX..",
+  };
+  // clang-format on
+  int n = 0;
+  for (std::size_t row = 0; row < map.size(); ++row)
+    for (std::size_t column = 0; column < map[row].size(); ++column) {
+      const float x = -400 + 100 * float(column), z = 300 - 100 * float(row);
+      if (map[row][column] != '.')
+        mesh("userfloor" + std::to_string(++n))
+            .AddFloor(tiles, x + 100, z, x, z - 100, map[row][column] == 'X' ? 30 : 60, 1, 1, 0, false);
+      else if ((row + column) % 2 == 0)
+        mesh("userwalltek" + std::to_string(++n))
+            .AddWall(wallTexture, {.from = {x + 50, z - 10},
+                                   .to = {x + 50, z - 90},
+                                   .height = 100,
+                                   .altitude = 0,
+                                   .tiles = {1, 1}});
+    }
+  struct Eye {
+    const char* name;
+    Vec3 from, to;
+  };
+  const Eye eyes[] = {
+      {"from-above", {-700, 300, -600}, {0, 0, 0}},
+      {"high-overhead", {0, 700, -100}, {0, 0, 0}},
+      {"on-a-floor", {-150, 70, 250}, {300, 40, -300}},
+      {"low-between", {50, 15, -250}, {-300, 20, 300}},
+  };
+  for (const Eye& eye : eyes) {
+    camera->SetCamera(eye.from.x, eye.from.y, eye.from.z, eye.to.x, eye.to.y, eye.to.z);
+    engine.SetNaiveDrawing(true);
+    const QImage alone = frame(std::string("floors-alone-") + eye.name);
+    engine.SetNaiveDrawing(false);
+    const QImage joined = frame(std::string("floors-joined-") + eye.name);
+    ASSERT_EQ(joined.size(), alone.size());
+    EXPECT_LE(differingPixels(joined, alone), 4) << eye.name;
+  }
+  // The texture loaded again, now not repeating: the floors part again.
+  ASSERT_EQ(scene->LoadTextureImage("tegels", checker, 1), tiles);
+  camera->SetCamera(0, 700, -100, 0, 0, 0);
+  engine.SetNaiveDrawing(true);
+  const QImage alone = frame("floors-alone-clamped");
+  engine.SetNaiveDrawing(false);
+  EXPECT_LE(differingPixels(frame("floors-joined-clamped"), alone), 4);
+}
+
 TEST_F(GlPicture, meshesNotRenderedThisFrameAreNotDrawn) {
   ground();
   TTVMesh& wall = mesh("userwalltek1");
