@@ -55,6 +55,7 @@ namespace vex::tv {
   X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray) \
   X(PFNGLDRAWARRAYSPROC, DrawArrays)                           \
   X(PFNGLMULTIDRAWARRAYSPROC, MultiDrawArrays)                 \
+  X(PFNGLDRAWELEMENTSPROC, DrawElements)                       \
   X(PFNGLGENTEXTURESPROC, GenTextures)                         \
   X(PFNGLBINDTEXTUREPROC, BindTexture)                         \
   X(PFNGLTEXIMAGE2DPROC, TexImage2D)                           \

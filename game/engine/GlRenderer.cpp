@@ -17,6 +17,7 @@
 #include "game/engine/GlFunctions.h"
 #include "game/engine/GlProgram.h"
 #include "game/engine/GlShaders.h"
+#include "game/engine/NearestFirst.h"
 #include "game/engine/PictureDecoding.h"
 #include "game/engine/Renderer.h"
 #include "game/engine/SceneState.h"
@@ -94,6 +95,8 @@ class GlRenderer final : public Renderer {
   };
   struct ActorMesh {
     GLuint vao = 0, frames = 0, uvs = 0;
+    GLuint order = 0;  // element buffer: the weapon's triangles nearest first
+    std::vector<std::uint32_t> ordered, uploadedOrder;  // this frame's and the buffer's
     int verticesPerFrame = 0;
     OutsideTurn outside = OutsideTurn::Unknown;  // known: its back faces may be left out
   };
@@ -131,6 +134,7 @@ class GlRenderer final : public Renderer {
   void uploadSkyCuts();
   void clearIfPending();
   void drawActorNow(const SceneState& scene, const ActorDrawing& actor);
+  bool drawNearestFirst(ActorMesh& mesh, const ActorDrawing& actor, const Mat4& toClip);
   void drawPendingViewModel();
   void draw(GLint first, GLsizei count) {
     gl_.DrawArrays(GL_TRIANGLES, first, count);
@@ -231,6 +235,7 @@ void GlRenderer::release(SceneCache& cache) {
   for (auto& [model, a] : cache.actors) {
     gl_.DeleteBuffers(1, &a.frames);
     gl_.DeleteBuffers(1, &a.uvs);
+    if (a.order) gl_.DeleteBuffers(1, &a.order);
     gl_.DeleteVertexArrays(1, &a.vao);
   }
   if (cache.vbo) gl_.DeleteBuffers(1, &cache.vbo);
@@ -535,9 +540,29 @@ void GlRenderer::drawActorNow(const SceneState& scene, const ActorDrawing& actor
     gl_.Enable(GL_CULL_FACE);
     gl_.FrontFace(clockwise ? GL_CW : GL_CCW);
   }
-  draw(0, mesh.verticesPerFrame);
+  if (!actor.viewModel || naive_ || !drawNearestFirst(mesh, actor, vp * model))
+    draw(0, mesh.verticesPerFrame);
   if (cull) gl_.Disable(GL_CULL_FACE);
   gl_.BindVertexArray(0);
+}
+
+// The weapon, large before the eye, nearest triangles first: those hidden
+// behind its own nearer parts fail the depth test before they are shaded.
+// False when it could not be ordered (its key frames out of range).
+bool GlRenderer::drawNearestFirst(ActorMesh& mesh, const ActorDrawing& actor, const Mat4& toClip) {
+  nearestFirst(*actor.model, actor.blend.from, actor.blend.to, actor.blend.weight, toClip, mesh.ordered);
+  if (mesh.ordered.size() != static_cast<std::size_t>(mesh.verticesPerFrame)) return false;
+  if (!mesh.order) gl_.GenBuffers(1, &mesh.order);
+  gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.order);  // held by the bound vertex array
+  if (mesh.ordered != mesh.uploadedOrder) {
+    gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER,
+                   static_cast<GLsizeiptr>(mesh.ordered.size() * sizeof(std::uint32_t)), mesh.ordered.data(),
+                   GL_STREAM_DRAW);
+    mesh.uploadedOrder = mesh.ordered;
+  }
+  gl_.DrawElements(GL_TRIANGLES, mesh.verticesPerFrame, GL_UNSIGNED_INT, nullptr);
+  ++drawCalls_;
+  return true;
 }
 
 void GlRenderer::queueMesh(const SceneState& scene, const MeshData& mesh) {

@@ -604,6 +604,61 @@ TEST_F(GlPicture, closedActorsLookTheSameWithTheirBackFacesLeftOut) {
   }
 }
 
+// The weapon is drawn nearest triangles first. Where triangles of one plane
+// overlap, the one first in the file must still win: here a large triangle
+// nearer in the middle covers the whole of one before it in the file, their
+// texture laid on differently, and a box behind the plane shows beside it.
+TEST_F(GlPicture, theWeaponDrawnNearestFirstLooksAsDrawnInTheOrderOfItsFile) {
+  pictures::Image quarters = solid(8, 8, 200, 20, 20);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) {
+      std::uint8_t* p = &quarters.rgba[static_cast<std::size_t>(y * 8 + x) * 4];
+      if (x >= 4) p[0] = 230, p[1] = 210, p[2] = 20;
+      if (y >= 4) p[2] = 200;
+    }
+  const int skin = scene->LoadTextureImage("kwarten", quarters, 1);
+  testing::Md2File model;
+  testing::Md2Frame f;
+  f.name = "stand1";
+  f.translate[0] = -40, f.translate[1] = 0, f.translate[2] = -20;
+  // File (x, depth, up): a plane leaning away to the right, depth 10 + x / 2,
+  // and a box standing behind it.
+  f.vertices = {{40, 30, 0}, {80, 50, 0}, {40, 30, 40}, {0, 10, 0}};
+  for (std::uint8_t i = 0; i < 8; ++i)
+    f.vertices.push_back({static_cast<std::uint8_t>(i & 1 ? 70 : 10),
+                          static_cast<std::uint8_t>(i & 2 ? 120 : 80),
+                          static_cast<std::uint8_t>(i & 4 ? 35 : 5)});
+  model.frames = {f};
+  model.triangles = {{0, 1, 2}, {3, 1, 2}};
+  const std::uint16_t sides[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 4, 6, 2},
+                                     {1, 3, 7, 5}, {0, 1, 5, 4}, {2, 6, 7, 3}};
+  for (const auto& q : sides) {
+    const auto at = [&](int k) { return static_cast<std::uint16_t>(q[k] + 4); };
+    model.triangles.push_back({at(0), at(1), at(2)});
+    model.triangles.push_back({at(0), at(2), at(3)});
+  }
+  TTVActor2 weapon(*scene);
+  weapon.LoadModel(writeModel("ordered-weapon", model), "geweer", true, true);
+  ASSERT_TRUE(weapon.HasModel());
+  weapon.SetActorTexture(skin, 1);
+  weapon.SetViewModel(true);
+  ground(-1);
+  for (const float pitch : {0.0f, -60.0f}) {
+    camera->SetCamera(0, 40, 0, 0, 40 + pitch, 100);
+    weapon.SetActorPosition(0, 40, 60);
+    engine.SetNaiveDrawing(true);
+    const std::string looking = std::to_string(static_cast<int>(-pitch));
+    const QImage inFileOrder = frame("weapon-file-order-" + looking, {&weapon});
+    engine.SetNaiveDrawing(false);
+    const QImage nearestFirst = frame("weapon-nearest-first-" + looking, {&weapon});
+    EXPECT_EQ(differingPixels(nearestFirst, inFileOrder), 0) << pitch;
+    int weaponPixels = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) weaponPixels += nearestFirst.pixelColor(x, y).red() > 100;
+    EXPECT_GT(weaponPixels, 2000) << pitch;
+  }
+}
+
 // The weapon before the eye stays whole with a wall nearer than its muzzle,
 // and it covers what lies behind it.
 TEST_F(GlPicture, theWeaponIsNotCutByAWallJustBeforeTheEye) {
