@@ -127,6 +127,21 @@ void CoarseDepth::addQuad(const Vec3 (&corner)[4], bool joinSeams) {
     if (!std::isfinite(p[i].x) || !std::isfinite(p[i].y) || !std::isfinite(p[i].z)) return;
   }
 
+  float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
+  for (int i = 1; i < n; ++i) {
+    minX = std::min(minX, p[i].x), maxX = std::max(maxX, p[i].x);
+    minY = std::min(minY, p[i].y), maxY = std::max(maxY, p[i].y);
+  }
+  // Only cells wholly inside the outline's bounds can be covered by it alone.
+  const int x0 = static_cast<int>(std::max(std::ceil(minX), 0.0f));
+  const int y0 = static_cast<int>(std::max(std::ceil(minY), 0.0f));
+  const int x1 = static_cast<int>(std::min(std::floor(maxX), float(kWidth)));
+  const int y1 = static_cast<int>(std::min(std::floor(maxY), float(kHeight)));
+  const bool holdsACell = x1 - x0 >= 1 && y1 - y0 >= 1;
+  // Seen from above a maze most faces are too small on the screen to hold a
+  // cell: with no seams to join, nothing more is worked out for them.
+  if (!holdsACell && !joinSeams) return;
+
   const float sign = convexTurn(p, n);
   if (sign == 0) return;
 
@@ -143,20 +158,11 @@ void CoarseDepth::addQuad(const Vec3 (&corner)[4], bool joinSeams) {
   for (int i = 0; i < n; ++i) {
     const ScreenPoint &a = p[i], &b = p[(i + 1) % n];
     const float dx = b.x - a.x, dy = b.y - a.y;
-    face.edges[i] = {-sign * dy, sign * dx, sign * (dy * a.x - dx * a.y) - 0.01f * std::hypot(dx, dy)};
+    face.edges[i] = {-sign * dy, sign * dx,
+                     sign * (dy * a.x - dx * a.y) - 0.01f * std::sqrt(dx * dx + dy * dy)};
   }
 
-  float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
-  for (int i = 1; i < n; ++i) {
-    minX = std::min(minX, p[i].x), maxX = std::max(maxX, p[i].x);
-    minY = std::min(minY, p[i].y), maxY = std::max(maxY, p[i].y);
-  }
-  // Only cells wholly inside the outline's bounds can be covered by it alone.
-  const int x0 = static_cast<int>(std::max(std::ceil(minX), 0.0f));
-  const int y0 = static_cast<int>(std::max(std::ceil(minY), 0.0f));
-  const int x1 = static_cast<int>(std::min(std::floor(maxX), float(kWidth)));
-  const int y1 = static_cast<int>(std::min(std::floor(maxY), float(kHeight)));
-  if (x1 - x0 >= 1 && y1 - y0 >= 1) cover(face, x0, y0, x1, y1);
+  if (holdsACell) cover(face, x0, y0, x1, y1);
   if (!joinSeams) return;
   outlines_.push_back(face);
   closeSeams(outlines_.size() - 1);
