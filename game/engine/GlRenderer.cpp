@@ -96,6 +96,7 @@ class GlRenderer final : public Renderer {
   struct ActorMesh {
     GLuint vao = 0, frames = 0, uvs = 0;
     GLuint order = 0;  // element buffer: the weapon's triangles nearest first
+    NearestFirst nearestFirst;
     std::vector<std::uint32_t> ordered, uploadedOrder;  // this frame's and the buffer's
     int verticesPerFrame = 0;
     OutsideTurn outside = OutsideTurn::Unknown;  // known: its back faces may be left out
@@ -550,7 +551,8 @@ void GlRenderer::drawActorNow(const SceneState& scene, const ActorDrawing& actor
 // behind its own nearer parts fail the depth test before they are shaded.
 // False when it could not be ordered (its key frames out of range).
 bool GlRenderer::drawNearestFirst(ActorMesh& mesh, const ActorDrawing& actor, const Mat4& toClip) {
-  nearestFirst(*actor.model, actor.blend.from, actor.blend.to, actor.blend.weight, toClip, mesh.ordered);
+  mesh.nearestFirst.order(*actor.model, actor.blend.from, actor.blend.to, actor.blend.weight, toClip,
+                          mesh.ordered);
   if (mesh.ordered.size() != static_cast<std::size_t>(mesh.verticesPerFrame)) return false;
   if (!mesh.order) gl_.GenBuffers(1, &mesh.order);
   gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.order);  // held by the bound vertex array

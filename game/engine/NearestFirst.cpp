@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <tuple>
 #include <utility>
 
@@ -27,50 +28,66 @@ PlaneKey planeOf(Vec3 a, Vec3 b, Vec3 c) {
 
 }  // namespace
 
-void nearestFirst(const Md2Model& model, int from, int to, float weight, const Mat4& toClip,
-                  std::vector<std::uint32_t>& order) {
-  order.clear();
+bool NearestFirst::groupByPlane(const Md2Model& model, int from, int to, float weight) {
+  if (grouped_ && model_ == &model && middles_.size() == model.triangles.size() && from_ == from &&
+      to_ == to && weight_ == weight)
+    return true;
+  grouped_ = false;
+  model_ = &model, from_ = from, to_ = to, weight_ = weight;
   const auto frames = static_cast<int>(model.frames.size());
-  if (from < 0 || to < 0 || from >= frames || to >= frames) return;
+  if (from < 0 || to < 0 || from >= frames || to >= frames) return false;
   const auto& a = model.frames[static_cast<std::size_t>(from)].vertices;
   const auto& b = model.frames[static_cast<std::size_t>(to)].vertices;
-  struct Item {
-    PlaneKey plane;
-    float depth;  // of the triangle's middle: the clip space w
-    std::uint32_t triangle;
-  };
-  std::vector<Item> items;
-  items.reserve(model.triangles.size());
+  std::vector<std::pair<PlaneKey, std::uint32_t>> planes;
+  planes.reserve(model.triangles.size());
+  middles_.clear();
   for (std::size_t t = 0; t < model.triangles.size(); ++t) {
     Vec3 corner[3];
-    bool known = true;
-    for (int k = 0; k < 3 && known; ++k) {
+    for (int k = 0; k < 3; ++k) {
       const std::uint16_t v = model.triangles[t].vertex[static_cast<std::size_t>(k)];
-      known = v < a.size() && v < b.size();
-      if (known) corner[k] = a[v] + (b[v] - a[v]) * weight;
+      if (v >= a.size() || v >= b.size()) return false;
+      corner[k] = a[v] + (b[v] - a[v]) * weight;
     }
-    if (!known) {
-      order.clear();
-      return;
+    middles_.push_back((corner[0] + corner[1] + corner[2]) * (1.0f / 3));
+    planes.push_back({planeOf(corner[0], corner[1], corner[2]), static_cast<std::uint32_t>(t)});
+  }
+  std::sort(planes.begin(), planes.end());
+  byPlane_.clear();
+  planeStart_.clear();
+  for (std::size_t i = 0; i < planes.size(); ++i) {
+    if (i == 0 || planes[i].first != planes[i - 1].first)
+      planeStart_.push_back(static_cast<std::uint32_t>(i));
+    byPlane_.push_back(planes[i].second);
+  }
+  planeStart_.push_back(static_cast<std::uint32_t>(byPlane_.size()));
+  grouped_ = true;
+  return true;
+}
+
+void NearestFirst::order(const Md2Model& model, int from, int to, float weight, const Mat4& toClip,
+                         std::vector<std::uint32_t>& order) {
+  order.clear();
+  if (!groupByPlane(model, from, to, weight)) return;
+  // Each plane goes at the depth of its nearest triangle (the clip space w of
+  // its middle), its triangles in the order of the file.
+  const auto w = [&](Vec3 p) {
+    const float d = toClip.m[3] * p.x + toClip.m[7] * p.y + toClip.m[11] * p.z + toClip.m[15];
+    return std::isfinite(d) ? d : 0.0f;
+  };
+  planeDepth_.clear();
+  for (std::size_t g = 0; g + 1 < planeStart_.size(); ++g) {
+    float nearest = std::numeric_limits<float>::max();
+    for (std::uint32_t i = planeStart_[g]; i < planeStart_[g + 1]; ++i)
+      nearest = std::min(nearest, w(middles_[byPlane_[i]]));
+    planeDepth_.push_back({nearest, static_cast<std::uint32_t>(g)});
+  }
+  std::sort(planeDepth_.begin(), planeDepth_.end());
+  order.reserve(byPlane_.size() * 3);
+  for (const auto& [depth, g] : planeDepth_)
+    for (std::uint32_t i = planeStart_[g]; i < planeStart_[g + 1]; ++i) {
+      const std::uint32_t t = byPlane_[i];
+      order.insert(order.end(), {3 * t, 3 * t + 1, 3 * t + 2});
     }
-    float depth = transform(toClip, (corner[0] + corner[1] + corner[2]) * (1.0f / 3))[3];
-    if (!std::isfinite(depth)) depth = 0;
-    items.push_back({planeOf(corner[0], corner[1], corner[2]), depth, static_cast<std::uint32_t>(t)});
-  }
-  // Each plane goes at the depth of its nearest triangle, its triangles in
-  // the order of the file.
-  std::sort(items.begin(), items.end(), [](const Item& p, const Item& q) {
-    return std::tie(p.plane, p.depth) < std::tie(q.plane, q.depth);
-  });
-  std::vector<std::pair<float, std::uint32_t>> planeDepth(
-      items.size());  // per item: its plane's depth, its file place
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    const bool first = i == 0 || items[i].plane != items[i - 1].plane;
-    planeDepth[i] = {first ? items[i].depth : planeDepth[i - 1].first, items[i].triangle};
-  }
-  std::sort(planeDepth.begin(), planeDepth.end());
-  order.reserve(items.size() * 3);
-  for (const auto& [depth, t] : planeDepth) order.insert(order.end(), {3 * t, 3 * t + 1, 3 * t + 2});
 }
 
 }  // namespace vex::tv

@@ -49,9 +49,15 @@ const Mat4 kEye = perspective(60, 1.5f, 1000) * lookAt({0, 0, -100}, {0, 0, 0});
 TEST(NearestFirst, trianglesComeNearestFirstEachOnce) {
   const Md2Model model = flatTriangles({40, -30, 10, 90, -60});
   std::vector<std::uint32_t> order;
-  nearestFirst(model, 0, 0, 0, kEye, order);
+  NearestFirst nearest;
+  nearest.order(model, 0, 0, 0, kEye, order);
   ASSERT_EQ(order.size(), 15u);
   EXPECT_EQ(trianglesOf(order), (std::vector<std::uint32_t>{4, 1, 2, 0, 3}));
+  // Seen from the other side, and another model after it.
+  nearest.order(model, 0, 0, 0, perspective(60, 1.5f, 1000) * lookAt({0, 0, 200}, {0, 0, 0}), order);
+  EXPECT_EQ(trianglesOf(order), (std::vector<std::uint32_t>{3, 0, 2, 1, 4}));
+  nearest.order(flatTriangles({5, 1}), 0, 0, 0, kEye, order);
+  EXPECT_EQ(trianglesOf(order), (std::vector<std::uint32_t>{1, 0}));
 }
 
 // Between two key frames a triangle is where the blend puts it: the two
@@ -59,15 +65,16 @@ TEST(NearestFirst, trianglesComeNearestFirstEachOnce) {
 TEST(NearestFirst, theBlendOfTheKeyFramesDecides) {
   const Md2Model model = flatTriangles({0, 50}, {100, -50});
   std::vector<std::uint32_t> order;
+  NearestFirst nearest;
   const struct {
     float weight;
     std::vector<std::uint32_t> triangles;
   } cases[] = {{0, {0, 1}}, {0.2f, {0, 1}}, {0.3f, {1, 0}}, {1, {1, 0}}};
   for (const auto& c : cases) {
-    nearestFirst(model, 0, 1, c.weight, kEye, order);
+    nearest.order(model, 0, 1, c.weight, kEye, order);
     EXPECT_EQ(trianglesOf(order), c.triangles) << c.weight;
   }
-  nearestFirst(model, 1, 0, 0, kEye, order);
+  nearest.order(model, 1, 0, 0, kEye, order);
   EXPECT_EQ(trianglesOf(order), (std::vector<std::uint32_t>{1, 0}));
 }
 
@@ -80,19 +87,20 @@ TEST(NearestFirst, trianglesInOnePlaneKeepTheOrderOfTheFile) {
   v[0] = {0, 0, 20}, v[1] = {10, 0, 30}, v[2] = {0, 10, 20};
   v[9] = {-10, 0, 10}, v[10] = {10, 0, 30}, v[11] = {0, 10, 20};
   std::vector<std::uint32_t> order;
-  nearestFirst(model, 0, 0, 0, kEye, order);
+  NearestFirst().order(model, 0, 0, 0, kEye, order);
   EXPECT_EQ(trianglesOf(order), (std::vector<std::uint32_t>{1, 0, 3, 2}));
 }
 
 TEST(NearestFirst, keyFramesOrVerticesOutOfRangeGiveNoOrder) {
   Md2Model model = flatTriangles({1, 2});
   std::vector<std::uint32_t> order{7, 8, 9};
-  for (const auto& [from, to] : {std::pair{-1, 0}, std::pair{0, 1}, std::pair{2, 0}}) {
-    nearestFirst(model, from, to, 0.5f, kEye, order);
-    EXPECT_TRUE(order.empty()) << from << " " << to;
+  NearestFirst nearest;
+  for (const auto& [from, to] : {std::pair{-1, 0}, std::pair{0, 1}, std::pair{2, 0}, std::pair{0, 0}}) {
+    nearest.order(model, from, to, 0.5f, kEye, order);
+    EXPECT_EQ(order.empty(), from != to) << from << " " << to;
   }
   model.triangles[1].vertex[2] = 6;
-  nearestFirst(model, 0, 0, 0, kEye, order);
+  NearestFirst().order(model, 0, 0, 0, kEye, order);
   EXPECT_TRUE(order.empty());
 }
 
