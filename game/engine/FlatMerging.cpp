@@ -125,8 +125,8 @@ void joinKind(std::vector<Member>& members, const std::vector<FlatCandidate>& ca
         m.taken = true;
         x1 = std::max(x1, m.rect.x1), z1 = std::max(z1, m.rect.z1);
         const FlatCandidate& candidate = candidates[m.candidate];
-        const MeshRange& range = out.ranges[static_cast<std::size_t>(candidate.range)];
-        out.ranges[static_cast<std::size_t>(candidate.range)].merged = static_cast<int>(out.merged.size());
+        MeshRange& range = out.ranges[static_cast<std::size_t>(candidate.range)];
+        range.merged = static_cast<int>(out.merged.size());
         merged.meshes.push_back(range.mesh);
         merged.placedAt.push_back(candidate.place);
       }

@@ -66,20 +66,24 @@ void settleSquares(const PiecedFace& face, Vec3 place, const Frustum& frustum, c
       sights[static_cast<std::size_t>(r * PiecedFace::kFinest + c)] = settled;
 }
 
-}  // namespace
-
-void orderFrontToBack(const WorldGeometry& geometry, const std::vector<Vec3>& positions,
-                      const std::vector<std::uint8_t>& drawn, Vec3 eye, const ChosenPieces& pieces,
-                      std::vector<DrawList>& lists) {
+// The key by which a drawn mesh is ordered: its squared distance from the
+// eye; meshes wider than a few cells (the ground, the outer walls) go last.
+float drawKey(const WorldGeometry& geometry, const std::vector<Vec3>& positions, std::size_t mesh, Vec3 eye) {
   constexpr float kWide = 250;  // radius beyond which a mesh is drawn after the rest
-  struct Item {
-    float key;
-    int first, count;
-  };
-  std::vector<Item> items;
-  // A joined rectangle stands in for its faces when every one of them is
-  // drawn where it was joined; it is listed once, at its nearest face's place.
-  std::vector<float> mergedKey(geometry.merged.size(), -1);
+  if (mesh >= geometry.extents.size() || mesh >= positions.size()) return std::numeric_limits<float>::max();
+  const MeshExtent& extent = geometry.extents[mesh];
+  if (!(extent.radius < kWide)) return std::numeric_limits<float>::max();
+  const Vec3 d = extent.centre + positions[mesh] - eye;
+  const float key = dot(d, d);
+  return std::isfinite(key) ? key : std::numeric_limits<float>::max();
+}
+
+// Per joined rectangle, the key at which it stands in for its faces this
+// frame (its nearest face's), or -1 where it does not: every one of its faces
+// must be drawn, where it was when joined.
+std::vector<float> standInKeys(const WorldGeometry& geometry, const std::vector<Vec3>& positions,
+                               const std::vector<std::uint8_t>& drawn, Vec3 eye) {
+  std::vector<float> keys(geometry.merged.size(), -1);
   for (std::size_t k = 0; k < geometry.merged.size(); ++k) {
     const MergedFace& merged = geometry.merged[k];
     float nearest = std::numeric_limits<float>::max();
@@ -88,13 +92,24 @@ void orderFrontToBack(const WorldGeometry& geometry, const std::vector<Vec3>& po
       const auto mesh = static_cast<std::size_t>(merged.meshes[i]);
       whole = mesh < drawn.size() && drawn[mesh] && mesh < positions.size() &&
               positions[mesh] == merged.placedAt[i];
-      if (whole && mesh < geometry.extents.size()) {
-        const Vec3 d = geometry.extents[mesh].centre + positions[mesh] - eye;
-        nearest = std::min(nearest, dot(d, d));
-      }
+      if (whole) nearest = std::min(nearest, drawKey(geometry, positions, mesh, eye));
     }
-    if (whole) mergedKey[k] = std::isfinite(nearest) ? nearest : std::numeric_limits<float>::max();
+    if (whole) keys[k] = nearest;
   }
+  return keys;
+}
+
+}  // namespace
+
+void orderFrontToBack(const WorldGeometry& geometry, const std::vector<Vec3>& positions,
+                      const std::vector<std::uint8_t>& drawn, Vec3 eye, const ChosenPieces& pieces,
+                      std::vector<DrawList>& lists) {
+  struct Item {
+    float key;
+    int first, count;
+  };
+  std::vector<Item> items;
+  const std::vector<float> standIn = standInKeys(geometry, positions, drawn, eye);
   lists.clear();
   std::size_t r = 0;
   const auto& ranges = geometry.ranges;
@@ -104,23 +119,14 @@ void orderFrontToBack(const WorldGeometry& geometry, const std::vector<Vec3>& po
     for (; r < ranges.size() && ranges[r].texture == texture; ++r) {
       const auto mesh = static_cast<std::size_t>(ranges[r].mesh);
       if (mesh >= drawn.size() || !drawn[mesh]) continue;
-      float key = std::numeric_limits<float>::max();
-      if (mesh < geometry.extents.size() && mesh < positions.size()) {
-        const MeshExtent& extent = geometry.extents[mesh];
-        const Vec3 centre = extent.centre + positions[mesh];
-        if (extent.radius < kWide) {
-          const Vec3 d = centre - eye;
-          key = dot(d, d);
-          if (!std::isfinite(key)) key = std::numeric_limits<float>::max();
-        }
-      }
       const auto merged = static_cast<std::size_t>(ranges[r].merged);
-      if (ranges[r].merged >= 0 && merged < mergedKey.size() && mergedKey[merged] >= 0) {
+      if (ranges[r].merged >= 0 && merged < standIn.size() && standIn[merged] >= 0) {
         // The rectangle's first face lists it; the others are in it.
         if (geometry.merged[merged].meshes.front() == ranges[r].mesh)
-          items.push_back({mergedKey[merged], geometry.merged[merged].firstVertex, 6});
+          items.push_back({standIn[merged], geometry.merged[merged].firstVertex, 6});
         continue;
       }
+      const float key = drawKey(geometry, positions, mesh, eye);
       const auto pieced = static_cast<std::size_t>(ranges[r].pieced);
       if (ranges[r].pieced >= 0 && pieced < pieces.size()) {
         for (const int first : pieces[pieced]) items.push_back({key, first, 6});
