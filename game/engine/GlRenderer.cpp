@@ -27,6 +27,7 @@
 #include "game/engine/ViewCulling.h"
 #include "game/engine/ViewMath.h"
 #include "game/engine/WorldGeometry.h"
+#include "pictures/Mipmaps.h"
 
 namespace vex::tv {
 
@@ -301,8 +302,21 @@ GLuint GlRenderer::upload(const pictures::Image& image, TextureWrap wrap) {
   gl_.ActiveTexture(GL_TEXTURE0);
   gl_.BindTexture(GL_TEXTURE_2D, id);
   gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  // The smaller levels are made here, not by glGenerateMipmap: Mesa's
+  // software rasteriser draws those levels into the texture and from then on
+  // may count the texture as a picture being drawn into. Binding it then made
+  // the frame's drawing so far be rasterised and waited for, so a frame was
+  // rasterised in parts with the game's thread idle in between.
   gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.rgba.data());
+  GLint level = 0;
+  pictures::Image smaller;
+  for (const pictures::Image* from = &image; from->width > 1 || from->height > 1; from = &smaller) {
+    smaller = pictures::halved(*from);
+    gl_.TexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA8, smaller.width, smaller.height, 0, GL_RGBA,
+                   GL_UNSIGNED_BYTE, smaller.rgba.data());
+  }
+  gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
   const GLint mode = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
@@ -311,7 +325,6 @@ GLuint GlRenderer::upload(const pictures::Image& image, TextureWrap wrap) {
   // on a software rasteriser is a large part of every shaded pixel.
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  gl_.GenerateMipmap(GL_TEXTURE_2D);
   return id;
 }
 

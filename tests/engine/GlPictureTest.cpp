@@ -455,6 +455,30 @@ TEST_F(GlPicture, floorsJoinedIntoRectanglesLookTheSameAsEachFloorAlone) {
   EXPECT_LE(differingPixels(frame("floors-joined-clamped"), alone), 4);
 }
 
+// A texture of red and blue texels side by side, seen from high above: each
+// pixel covers several texels, so it must show their mean from a smaller
+// level, purple, never the red or blue of a texel alone (no smaller levels)
+// nor black (levels missing, the texture incomplete).
+TEST_F(GlPicture, farTexturesShowTheMeanOfTheirTexels) {
+  pictures::Image checker = solid(64, 64, 220, 0, 0);
+  for (int y = 0; y < 64; ++y)
+    for (int x = (y + 1) % 2; x < 64; x += 2) {
+      std::uint8_t* p = &checker.rgba[static_cast<std::size_t>(y * 64 + x) * 4];
+      p[0] = 0, p[2] = 220;
+    }
+  const int fine = scene->LoadTextureImage("fijn", checker, -1);
+  mesh("floor").AddFloor(fine, -1000, -1000, 1000, 1000, 0, 20, 20, -1, false);
+  camera->SetCamera(0, 1500, 0, 0, 0, 1);
+  const QImage image = frame("far-texture");
+  int notPurple = 0;
+  for (int y = kHeight / 4; y < 3 * kHeight / 4; ++y)
+    for (int x = kWidth / 4; x < 3 * kWidth / 4; ++x) {
+      const QColor c = image.pixelColor(x, y);
+      notPurple += !(c.red() > 50 && c.blue() > 50 && std::abs(c.red() - c.blue()) <= 24 && c.green() < 30);
+    }
+  EXPECT_EQ(notPurple, 0) << "e.g. " << image.pixelColor(kWidth / 2, kHeight / 2).name().toStdString();
+}
+
 TEST_F(GlPicture, meshesNotRenderedThisFrameAreNotDrawn) {
   ground();
   TTVMesh& wall = mesh("userwalltek1");
