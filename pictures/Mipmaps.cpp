@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "pictures/PictureCommon.h"
+
 namespace vex::pictures {
 
 Image halved(const Image& image) {
   const std::size_t pixels = static_cast<std::size_t>(std::max(image.width, 0)) * std::max(image.height, 0);
   if (pixels == 0 || image.rgba.size() != pixels * 4) return {};
-  Image out;
-  out.width = std::max(image.width / 2, 1);
-  out.height = std::max(image.height / 2, 1);
-  out.rgba.resize(static_cast<std::size_t>(out.width) * out.height * 4);
+  Image out = blankImage(std::max(image.width / 2, 1), std::max(image.height / 2, 1));
   const auto at = [&](int x, int y, int channel) -> unsigned {
     return image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4 + channel];
   };

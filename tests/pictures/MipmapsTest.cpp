@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <vector>
+
+#include "TestEncoders.h"
 
 namespace vex::pictures {
 namespace {
@@ -11,14 +14,16 @@ namespace {
 // Red given per pixel; green and blue black, alpha opaque, so a pixel read
 // from the wrong place or a channel read from another shows in the reds.
 Image picture(int width, int height, const std::vector<int>& red) {
-  Image image{width, height, {}};
-  for (int value : red) image.rgba.insert(image.rgba.end(), {static_cast<std::uint8_t>(value), 0, 0, 255});
-  return image;
+  return testing::makeImage(width, height, [&](int x, int y) {
+    const auto r = static_cast<std::uint8_t>(red[static_cast<std::size_t>(y * width + x)]);
+    return std::array<std::uint8_t, 4>{r, 0, 0, 255};
+  });
 }
 
 std::vector<int> reds(const Image& image) {
   std::vector<int> out;
-  for (std::size_t i = 0; i < image.rgba.size(); i += 4) out.push_back(image.rgba[i]);
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x) out.push_back(testing::pixelAt(image, x, y)[0]);
   return out;
 }
 
@@ -76,7 +81,8 @@ TEST(Mipmaps, halvingAgainEndsAtOnePixelWithTheMeanOfAll) {
 }
 
 TEST(Mipmaps, anEmptyOrMalformedPictureGivesNone) {
-  Image tooShort = picture(2, 2, {1, 2, 3});
+  Image tooShort = picture(2, 1, {1, 2});
+  tooShort.height = 2;  // sides saying more pixels than there are
   Image negative{-2, 2, std::vector<std::uint8_t>(16, 0)};
   for (const Image& image : {Image{}, tooShort, negative}) {
     const Image half = halved(image);
